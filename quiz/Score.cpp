@@ -1,0 +1,10 @@
+#include "quiz/Score.h"
+
+namespace rebus::quiz {
+
+Score& processScore() {
+    static Score score;
+    return score;
+}
+
+}  // namespace rebus::quiz
