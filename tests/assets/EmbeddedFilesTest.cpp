@@ -1,0 +1,141 @@
+// The pictures and glyphs carried in the program.
+#include "assets/EmbeddedFiles.h"
+#include "assets/PictureAsset.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace rebus::assets {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Carried {
+    const char* name;
+    const char* holder;
+    PictureRole role;
+    std::size_t fileBytes;
+    int width;
+    int height;
+};
+
+const Carried kPictures[] = {
+    {"form1-background.jpg", "Form1.Image1", PictureRole::Background, 371560, 1680, 1050},
+    {"form1-rebus.jpg", "Form1.Image2", PictureRole::Rebus, 18716, 435, 146},
+    {"form2-background.jpg", "Form2.Image1", PictureRole::Background, 583637, 3000, 2000},
+    {"form2-rebus.jpg", "Form2.Image2", PictureRole::Rebus, 40841, 628, 196},
+    {"form3-background.jpg", "Form3.Image1", PictureRole::Background, 272635, 2560, 1600},
+    {"form3-rebus.jpg", "Form3.Image2", PictureRole::Rebus, 30295, 627, 196},
+    {"form3-hotspot.jpg", "Form3.Image3", PictureRole::Hotspot, 7803, 14, 14},
+    {"form4-background.jpg", "Form4.Image1", PictureRole::Background, 269481, 1440, 900},
+    {"form4-rebus.jpg", "Form4.Image2", PictureRole::Rebus, 22982, 651, 204},
+    {"form5-background.jpg", "Form5.Image1", PictureRole::Background, 999628, 1600, 1200},
+    {"form5-rebus.jpg", "Form5.Image2", PictureRole::Rebus, 28368, 651, 204},
+    {"form7-background.jpg", "Form7.Image1", PictureRole::Background, 1809690, 1920, 1200},
+    {"form7-trophy.jpg", "Form7.Image2", PictureRole::Trophy, 26034, 236, 236},
+    {"form10-closing.jpg", "Form10.Image1", PictureRole::Closing, 101792, 627, 860},
+};
+
+struct CarriedGlyph {
+    const char* name;
+    PictureRole role;
+    int width;
+    int height;
+    Rgb transparent;
+};
+
+const CarriedGlyph kGlyphs[] = {
+    {"hint.bmp", PictureRole::HintGlyph, 77, 63, {255, 255, 255}},
+    {"next.bmp", PictureRole::NextGlyph, 28, 29, {255, 255, 255}},
+    {"accept.bmp", PictureRole::AcceptGlyph, 28, 26, {254, 254, 254}},
+};
+
+fs::path sourceFile(std::string_view name)
+{
+    const bool jpeg = name.ends_with(".jpg");
+    return fs::path(REBUS_ASSETS_DIR) / (jpeg ? "pictures" : "glyphs") / std::string(name);
+}
+
+std::vector<std::uint8_t> readFile(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+bool allPresent()
+{
+    for (const Carried& c : kPictures)
+        if (!fs::exists(sourceFile(c.name)))
+            return false;
+    for (const CarriedGlyph& g : kGlyphs)
+        if (!fs::exists(sourceFile(g.name)))
+            return false;
+    return true;
+}
+
+TEST(EmbeddedFiles, CarryEachFileByteForByte)
+{
+    std::vector<std::string_view> names;
+    for (const Carried& c : kPictures)
+        names.push_back(c.name);
+    for (const CarriedGlyph& g : kGlyphs)
+        names.push_back(g.name);
+    for (std::string_view name : names) {
+        SCOPED_TRACE(std::string(name));
+        const std::span<const std::uint8_t> carried = embeddedFile(name);
+        const fs::path p = sourceFile(name);
+        if (!fs::exists(p)) {
+            EXPECT_TRUE(carried.empty()) << "a file missing at build time is carried as zero bytes";
+            continue;
+        }
+        const std::vector<std::uint8_t> onDisk = readFile(p);
+        ASSERT_EQ(carried.size(), onDisk.size()) << "configure again after adding pictures";
+        EXPECT_TRUE(std::equal(onDisk.begin(), onDisk.end(), carried.begin()));
+    }
+}
+
+TEST(EmbeddedFiles, UnknownNamesAreEmpty)
+{
+    EXPECT_TRUE(embeddedFile("").empty());
+    EXPECT_TRUE(embeddedFile("form6-background.jpg").empty());
+    EXPECT_TRUE(embeddedFile("form1-background.jpg.bak").empty());
+    EXPECT_TRUE(embeddedFile("pictures/form1-background.jpg").empty());
+}
+
+TEST(EmbeddedFiles, PicturesReadWithTheirCatalogueSizesAndDecode)
+{
+    if (!allPresent())
+        GTEST_SKIP() << "the picture files have not landed in " << REBUS_ASSETS_DIR;
+    for (const Carried& c : kPictures) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(embeddedFile(c.name).size(), c.fileBytes);
+        ::testing::internal::CaptureStderr();
+        PictureAsset a = PictureAsset::jpeg(c.holder, c.role, embeddedFile(c.name));
+        EXPECT_EQ(a.width(), c.width);
+        EXPECT_EQ(a.height(), c.height);
+        EXPECT_FALSE(a.decoded());
+        EXPECT_EQ(a.pixels().size(), std::size_t(c.width) * c.height * 3);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    }
+}
+
+TEST(EmbeddedFiles, GlyphsReadWithTheirSizesAndTransparentColours)
+{
+    if (!allPresent())
+        GTEST_SKIP() << "the glyph files have not landed in " << REBUS_ASSETS_DIR;
+    for (const CarriedGlyph& c : kGlyphs) {
+        SCOPED_TRACE(c.name);
+        ::testing::internal::CaptureStderr();
+        PictureAsset g = PictureAsset::glyph("Form1.BitBtn", c.role, embeddedFile(c.name));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(g.width(), c.width);
+        EXPECT_EQ(g.height(), c.height);
+        EXPECT_EQ(g.transparentColor(), c.transparent);
+    }
+}
+
+}  // namespace
+}  // namespace rebus::assets
