@@ -1,0 +1,4 @@
+#include "picture-maker/Painters.h"
+#include "picture-maker/Pieces.h"
+namespace rebus::pictures {
+}

@@ -1,0 +1,60 @@
+#include "picture-maker/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rebus::pictures {
+
+Canvas::Canvas(int width, int height)
+    : width_(width),
+      height_(height),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)),
+      cr_(cairo_create(surface_)) {
+    cairo_set_source_rgb(cr_, 1, 1, 1);
+    cairo_paint(cr_);
+}
+
+Canvas::~Canvas() {
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+}
+
+void Canvas::beginPixels() { cairo_surface_flush(surface_); }
+void Canvas::endPixels() { cairo_surface_mark_dirty(surface_); }
+
+Rgb Canvas::get(int x, int y) const {
+    const unsigned char* row =
+        cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+    const auto px = reinterpret_cast<const std::uint32_t*>(row)[x];
+    return {static_cast<std::uint8_t>(px >> 16), static_cast<std::uint8_t>(px >> 8),
+            static_cast<std::uint8_t>(px)};
+}
+
+void Canvas::put(int x, int y, Rgb c) {
+    unsigned char* row =
+        cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+    reinterpret_cast<std::uint32_t*>(row)[x] =
+        0xff000000u | (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
+}
+
+Raster Canvas::raster() {
+    beginPixels();
+    Raster out{width_, height_, std::vector<std::uint8_t>(size_t(width_) * height_ * 3)};
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) out.set(x, y, get(x, y));
+    return out;
+}
+
+Rgb rgbOf(double r, double g, double b) {
+    auto c = [](double v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+    };
+    return {c(r), c(g), c(b)};
+}
+
+void setHex(cairo_t* cr, unsigned hex, double alpha) {
+    cairo_set_source_rgba(cr, ((hex >> 16) & 0xff) / 255.0, ((hex >> 8) & 0xff) / 255.0,
+                          (hex & 0xff) / 255.0, alpha);
+}
+
+}  // namespace rebus::pictures

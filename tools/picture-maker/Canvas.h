@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "picture-maker/Raster.h"
+
+namespace rebus::pictures {
+
+// An opaque cairo drawing surface. Painters mix vector drawing through cr()
+// with direct pixel work (noise, blur) through the pixel accessors; the
+// accessors keep cairo's view of the surface in step.
+class Canvas {
+public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    cairo_t* cr() { return cr_; }
+    cairo_surface_t* surface() { return surface_; }
+
+    // Direct pixel access: call beginPixels() before and endPixels() after.
+    void beginPixels();
+    void endPixels();
+    Rgb get(int x, int y) const;
+    void put(int x, int y, Rgb c);
+
+    Raster raster();
+
+private:
+    int width_;
+    int height_;
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
+};
+
+// Colour from 0..1 components, clamped and rounded.
+Rgb rgbOf(double r, double g, double b);
+
+// Sets the source to a 0xRRGGBB colour.
+void setHex(cairo_t* cr, unsigned hex, double alpha = 1.0);
+
+}  // namespace rebus::pictures
