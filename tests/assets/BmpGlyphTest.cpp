@@ -65,5 +65,23 @@ TEST_P(Glyph, PixelsAreTopRowFirstRgbAndTheBottomLeftIsTransparent)
 INSTANTIATE_TEST_SUITE_P(Shapes, Glyph, ::testing::ValuesIn(kGlyphs),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Glyph, ALaterInfoHeaderIsReadLikeTheFortyByteOne)
+{
+    testing::BmpRecipe r;
+    r.width = 3;
+    r.height = 2;
+    r.rgb = distinctPixels(3, 2);
+    std::vector<std::uint8_t> file = testing::makeBmp(r);
+    file.insert(file.begin() + 54, 124 - 40, 0);  // BITMAPV5HEADER: the extra fields stay zero
+    testing::put32(file, 14, 124);
+    testing::put32(file, 10, 14 + 124);
+    testing::put32(file, 2, static_cast<std::uint32_t>(file.size()));
+
+    PictureAsset g = PictureAsset::glyph("Form1.BitBtn2", PictureRole::NextGlyph, file);
+    const std::span<const std::uint8_t> px = g.pixels();
+    ASSERT_EQ(px.size(), r.rgb.size());
+    EXPECT_TRUE(std::equal(px.begin(), px.end(), r.rgb.begin()));
+}
+
 }  // namespace
 }  // namespace rebus::assets
