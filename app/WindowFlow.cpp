@@ -109,6 +109,10 @@ void WindowFlow::activated(WindowId window) {
     bringToTop(window);
 }
 
+void WindowFlow::taskbarActivated() {
+    if (active_ && !programMinimized_) binding_.activateWindow(*active_);
+}
+
 void WindowFlow::endByRoadA() {
     if (runState_ == RunState::Ending) return;
     runState_ = RunState::Ending;

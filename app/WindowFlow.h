@@ -41,6 +41,8 @@ public:
     void taskbarCloseRequested();
     void sessionEnding();
     void activated(WindowId window);
+    // The task-bar entry was activated: the user works in the active window.
+    void taskbarActivated();
 
     bool visible(WindowId window) const { return visible_[indexOf(window)]; }
     RunState runState() const { return runState_; }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+namespace rebus {
+
+class WindowFlow;
+
+// The program's one task-bar entry: a window that is never seen (it has an
+// empty shape) and stands for the whole program, as the application window
+// of the original platform did. Its restore, minimise and close are reported
+// to the flow; the program's real windows stay out of the task bar.
+class TaskbarEntry : public QWidget {
+public:
+    TaskbarEntry(WindowFlow& flow, const QString& title, const QIcon& icon);
+
+    // Shows the entry minimised: the run begins with no window on the screen.
+    void present();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    WindowFlow& flow_;
+};
+
+// The entry's title: the program file's name up to its first dot, capitalised.
+QString taskbarTitle(const QString& programPath);
+
+}  // namespace rebus

@@ -1,0 +1,74 @@
+// Rebus: five picture rebuses about health, one window each.
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/ProcessFlow.h"
+#include "app/QtFlowBinding.h"
+#include "app/TaskbarEntry.h"
+#include "app/WindowFlow.h"
+#include "app/X11Window.h"
+#include "assets/PictureAsset.h"
+#include "screens/Look.h"
+#include "screens/forms/Windows.h"
+
+namespace {
+
+// X11 first, since only X11 lets a program place its windows; Wayland places
+// them as far as it allows. An explicitly chosen platform is left alone.
+bool chooseDisplay() {
+    if (std::getenv("QT_QPA_PLATFORM")) return true;
+    if (rebus::x11::displayAnswers()) {
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        return true;
+    }
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return wayland && *wayland;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!chooseDisplay()) {
+        std::fprintf(stderr, "rebus: no graphical display to show the quiz on (DISPLAY and WAYLAND_DISPLAY are unset or not answering)\n");
+        return 1;
+    }
+    // One screen pixel is one layout pixel; the layouts scale by their fonts.
+    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+
+    int qtArgc = 1;  // the program has no command line
+    QApplication app(qtArgc, argv);
+    (void)argc;
+    app.setQuitOnLastWindowClosed(false);
+    rebus::screens::applyLook(app);
+    rebus::assets::setDisplayDepth(app.primaryScreen()->depth());
+
+    rebus::QtFlowBinding binding;
+    rebus::WindowFlow flow(binding);
+    binding.attach(flow);
+    rebus::setProcessFlow(&flow);
+
+    const rebus::screens::BuildOptions options{.screenDpi = int(app.primaryScreen()->logicalDotsPerInchY())};
+    std::unique_ptr<rebus::screens::Windows> windows;
+    try {
+        windows = std::make_unique<rebus::screens::Windows>(
+            options, [&](rebus::WindowId id, rebus::screens::Form& form, rebus::screens::WindowState state) {
+                binding.adopt(id, &form);
+                flow.windowCreated(id, state == rebus::screens::WindowState::wsMinimized
+                                           ? rebus::MainWindowState::Minimized
+                                           : rebus::MainWindowState::Normal);
+            });
+    } catch (const rebus::screens::BuildError& e) {
+        std::fprintf(stderr, "rebus: cannot build the windows: %s\n", e.what());
+        return 1;
+    }
+
+    const QIcon icon(QStringLiteral(":/rebus/icon.png"));
+    rebus::TaskbarEntry entry(flow, rebus::taskbarTitle(QCoreApplication::applicationFilePath()), icon);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, [&flow] { flow.sessionEnding(); });
+    flow.startupComplete();
+    entry.present();
+    return app.exec();
+}

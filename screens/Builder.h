@@ -1,0 +1,23 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "screens/Description.h"
+#include "screens/Form.h"
+
+namespace rebus::screens {
+
+// A description that cannot be built; start-up stops with its message.
+class BuildError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct BuildOptions {
+    int screenDpi = 96;  // vertical resolution of the screen
+};
+
+// Builds the window and all its controls from the description, hidden, then
+// runs its OnCreate handler.
+void build(const ScreenDescription& description, Form& form, BuildOptions options = {});
+
+}  // namespace rebus::screens

@@ -1,0 +1,36 @@
+#include "screens/ButtonKeys.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+
+namespace rebus::screens {
+
+namespace {
+
+// QWidget::focusNextPrevChild is protected; the window's focus chain is what
+// the arrow keys walk, exactly as Tab does.
+struct FocusWalker : QWidget {
+    static bool walk(QWidget* window, bool next) { return static_cast<FocusWalker*>(window)->focusNextPrevChild(next); }
+};
+
+}  // namespace
+
+bool handleButtonKey(QAbstractButton* button, QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->modifiers() & ~Qt::KeypadModifier) return false;
+        button->animateClick();
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return FocusWalker::walk(button->window(), true);
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        return FocusWalker::walk(button->window(), false);
+    default:
+        return false;
+    }
+}
+
+}  // namespace rebus::screens

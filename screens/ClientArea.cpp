@@ -1,0 +1,69 @@
+#include "screens/ClientArea.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "screens/DrawnControl.h"
+
+namespace rebus::screens {
+
+ClientArea::ClientArea(QColor color, QWidget* parent) : QWidget(parent), color_(color) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ClientArea::addDrawn(DrawnControl* control) {
+    drawn_.push_back(control);
+    control->attach(this);
+}
+
+DrawnControl* ClientArea::drawnAt(QPoint point) const {
+    for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it)
+        if ((*it)->isVisible() && (*it)->isEnabled() && (*it)->rect().contains(point)) return *it;
+    return nullptr;
+}
+
+QSize ClientArea::extent() const {
+    QSize size;
+    for (DrawnControl* c : drawn_)
+        if (c->isVisible()) size = size.expandedTo(QSize(c->rect().right() + 1, c->rect().bottom() + 1));
+    for (QObject* child : children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && !w->isHidden())
+            size = size.expandedTo(QSize(w->geometry().right() + 1, w->geometry().bottom() + 1));
+    return size;
+}
+
+void ClientArea::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), color_);
+    for (DrawnControl* c : drawn_) {
+        if (!c->isVisible() || !c->rect().intersects(event->rect())) continue;
+        painter.save();
+        painter.setClipRect(c->rect().intersected(event->rect()));
+        painter.translate(c->rect().topLeft());
+        c->paint(painter);
+        painter.restore();
+    }
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    pressed_ = drawnAt(event->position().toPoint());
+}
+
+void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    DrawnControl* pressed = pressed_;
+    pressed_ = nullptr;
+    // A click is a press and a release both inside the same control.
+    if (pressed && pressed->isVisible() && pressed->isEnabled() &&
+        pressed->rect().contains(event->position().toPoint()))
+        pressed->click();
+}
+
+void ClientArea::mouseDoubleClickEvent(QMouseEvent*) {
+    // The second press of a double click clicks nothing.
+    pressed_ = nullptr;
+}
+
+}  // namespace rebus::screens

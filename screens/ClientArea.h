@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <vector>
+
+namespace rebus::screens {
+
+class DrawnControl;
+
+// The client area of a window: fills itself with the window colour, paints
+// the drawn controls in creation order and routes mouse presses to them.
+// Windowed controls are its child widgets and so lie above everything drawn.
+class ClientArea : public QWidget {
+public:
+    ClientArea(QColor color, QWidget* parent);
+
+    void addDrawn(DrawnControl* control);
+    const std::vector<DrawnControl*>& drawn() const { return drawn_; }
+    // The topmost visible, enabled drawn control under a point, if any.
+    DrawnControl* drawnAt(QPoint point) const;
+    // The bottom-right corner of the visible controls, for scrolling.
+    QSize extent() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QColor color_;
+    std::vector<DrawnControl*> drawn_;
+    DrawnControl* pressed_ = nullptr;
+};
+
+}  // namespace rebus::screens

@@ -1,0 +1,30 @@
+#include "screens/DrawnControl.h"
+
+#include "screens/ClientArea.h"
+
+namespace rebus::screens {
+
+void DrawnControl::setRect(QRect r) {
+    if (r == rect_) return;
+    const QRect old = rect_;
+    rect_ = r;
+    if (area_ && visible_) area_->update(old.united(r));
+}
+
+void DrawnControl::setVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    update();
+}
+
+void DrawnControl::setEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    update();
+}
+
+void DrawnControl::update() {
+    if (area_) area_->update(rect_);
+}
+
+}  // namespace rebus::screens

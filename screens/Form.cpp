@@ -1,0 +1,142 @@
+#include "screens/Form.h"
+
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "screens/ClientArea.h"
+#include "screens/DrawnControl.h"
+#include "screens/EditField.h"
+#include "screens/GlyphButton.h"
+#include "screens/Label.h"
+#include "screens/MemoBox.h"
+#include "screens/Picture.h"
+#include "screens/PushButton.h"
+
+namespace rebus::screens {
+
+namespace {
+
+// Scrolls the client area when the window is smaller than its controls:
+// 8 pixels an arrow step, nine tenths of the view a page.
+class ScrollingClient : public QScrollArea {
+public:
+    explicit ScrollingClient(QWidget* parent) : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(false);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+
+    void fit() {
+        auto* area = static_cast<ClientArea*>(widget());
+        if (!area) return;
+        // The area never shrinks below the view, so growing the window never
+        // moves a control; the range is the extent of the visible controls.
+        area->resize(area->extent().expandedTo(maximumViewportSize()).expandedTo(viewport()->size()));
+        for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) bar->setSingleStep(8);
+        horizontalScrollBar()->setPageStep(viewport()->width() * 9 / 10);
+        verticalScrollBar()->setPageStep(viewport()->height() * 9 / 10);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        fit();
+    }
+};
+
+template <class T>
+T* findWidget(const std::map<std::string, QWidget*, std::less<>>& widgets, std::string_view name) {
+    const auto it = widgets.find(name);
+    return it == widgets.end() ? nullptr : dynamic_cast<T*>(it->second);
+}
+
+}  // namespace
+
+Form::Form(std::string name, std::string className) : name_(std::move(name)), className_(std::move(className)) {
+    setObjectName(QString::fromStdString(name_));
+}
+
+Form::~Form() = default;
+
+bool Form::hasHandler(std::string_view name) const { return handlers_.find(name) != handlers_.end(); }
+
+const Form::Handler& Form::handler(std::string_view name) const { return handlers_.find(name)->second; }
+
+void Form::addHandler(std::string name, Handler handler) { handlers_.emplace(std::move(name), std::move(handler)); }
+
+QSize Form::clientSize() const {
+    return QSize(width(), height() - (menuBar_ ? menuBar_->height() : 0));
+}
+
+Label* Form::label(std::string_view name) const { return dynamic_cast<Label*>(drawn(name)); }
+Picture* Form::picture(std::string_view name) const { return dynamic_cast<Picture*>(drawn(name)); }
+GlyphButton* Form::glyphButton(std::string_view name) const { return findWidget<GlyphButton>(windowed_, name); }
+PushButton* Form::pushButton(std::string_view name) const { return findWidget<PushButton>(windowed_, name); }
+EditField* Form::edit(std::string_view name) const { return findWidget<EditField>(windowed_, name); }
+MemoBox* Form::memo(std::string_view name) const { return findWidget<MemoBox>(windowed_, name); }
+QWidget* Form::windowed(std::string_view name) const { return findWidget<QWidget>(windowed_, name); }
+
+QAction* Form::menuItem(std::string_view name) const {
+    const auto it = menuItems_.find(name);
+    return it == menuItems_.end() ? nullptr : it->second;
+}
+
+DrawnControl* Form::drawn(std::string_view name) const {
+    for (const auto& c : drawnControls_)
+        if (c->name() == name) return c.get();
+    return nullptr;
+}
+
+void Form::setUpClient(QColor color, bool scrolls) {
+    if (scrolls) {
+        scroller_ = new ScrollingClient(this);
+        client_ = new ClientArea(color, nullptr);
+        scroller_->setWidget(client_);
+    } else {
+        client_ = new ClientArea(color, this);
+    }
+}
+
+void Form::setMenuBar(QMenuBar* bar) {
+    menuBar_ = bar;
+    layOut();
+}
+
+void Form::setClientSize(QSize size) {
+    const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    resize(size.width(), size.height() + menu);
+    layOut();
+}
+
+void Form::addDrawn(std::unique_ptr<DrawnControl> control) {
+    client_->addDrawn(control.get());
+    drawnControls_.push_back(std::move(control));
+}
+
+void Form::addWindowed(std::string name, QWidget* widget) { windowed_.emplace(std::move(name), widget); }
+
+void Form::addMenuItem(std::string name, QAction* action) { menuItems_.emplace(std::move(name), action); }
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void Form::layOut() {
+    // The menu bar is part of the window's top and never takes room from the
+    // client area.
+    const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    if (menuBar_) menuBar_->setGeometry(0, 0, width(), menu);
+    const QRect client(0, menu, width(), height() - menu);
+    if (scroller_) {
+        scroller_->setGeometry(client);
+        static_cast<ScrollingClient*>(scroller_)->fit();
+    } else if (client_) {
+        client_->setGeometry(client);
+    }
+}
+
+}  // namespace rebus::screens

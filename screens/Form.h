@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QAction;
+class QMenuBar;
+class QScrollArea;
+
+namespace rebus::screens {
+
+class ClientArea;
+class DrawnControl;
+class EditField;
+class GlyphButton;
+class Label;
+class MemoBox;
+class Picture;
+class PushButton;
+
+// A top-level window built from its description: an optional menu bar across
+// the top and the client area below it. Subclasses add their handlers, which
+// the description binds by name.
+class Form : public QWidget {
+public:
+    Form(std::string name, std::string className);
+    ~Form() override;
+
+    const std::string& name() const { return name_; }
+    const std::string& className() const { return className_; }
+
+    using Handler = std::function<void()>;
+    void addHandler(std::string name, Handler handler);
+    bool hasHandler(std::string_view name) const;
+    const Handler& handler(std::string_view name) const;
+
+    ClientArea* clientArea() const { return client_; }
+    QMenuBar* menuBar() const { return menuBar_; }
+    QSize clientSize() const;
+
+    Label* label(std::string_view name) const;
+    Picture* picture(std::string_view name) const;
+    GlyphButton* glyphButton(std::string_view name) const;
+    PushButton* pushButton(std::string_view name) const;
+    EditField* edit(std::string_view name) const;
+    MemoBox* memo(std::string_view name) const;
+    QAction* menuItem(std::string_view name) const;
+    DrawnControl* drawn(std::string_view name) const;
+    QWidget* windowed(std::string_view name) const;
+
+    // Used while the window is built.
+    void setUpClient(QColor color, bool scrolls);
+    void setMenuBar(QMenuBar* bar);
+    void setClientSize(QSize size);
+    void addDrawn(std::unique_ptr<DrawnControl> control);
+    void addWindowed(std::string name, QWidget* widget);
+    void addMenuItem(std::string name, QAction* action);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layOut();
+
+    std::string name_, className_;
+    std::map<std::string, Handler, std::less<>> handlers_;
+    std::vector<std::unique_ptr<DrawnControl>> drawnControls_;
+    std::map<std::string, QWidget*, std::less<>> windowed_;
+    std::map<std::string, QAction*, std::less<>> menuItems_;
+    QMenuBar* menuBar_ = nullptr;
+    QScrollArea* scroller_ = nullptr;
+    ClientArea* client_ = nullptr;
+};
+
+}  // namespace rebus::screens

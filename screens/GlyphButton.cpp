@@ -1,0 +1,154 @@
+#include "screens/GlyphButton.h"
+
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
+
+#include "screens/ButtonKeys.h"
+#include "screens/Look.h"
+
+namespace rebus::screens {
+
+namespace {
+
+QImage cutOut(const assets::PictureAsset& glyph) {
+    QImage image(glyph.width(), glyph.height(), QImage::Format_ARGB32);
+    const auto px = const_cast<assets::PictureAsset&>(glyph).pixels();
+    const auto key = glyph.transparentColor();
+    for (int y = 0; y < glyph.height(); ++y)
+        for (int x = 0; x < glyph.width(); ++x) {
+            const std::uint8_t* p = px.data() + (std::size_t(y) * glyph.width() + x) * 3;
+            const bool transparent = p[0] == key.r && p[1] == key.g && p[2] == key.b;
+            image.setPixel(x, y, transparent ? 0u : qRgb(p[0], p[1], p[2]));
+        }
+    return image;
+}
+
+// Every pixel that is not pure white, in the light colour one pixel down and
+// right, then in the shadow colour in place.
+QImage silhouette(const assets::PictureAsset& glyph) {
+    QImage image(glyph.width() + 1, glyph.height() + 1, QImage::Format_ARGB32);
+    image.fill(0u);
+    const auto px = const_cast<assets::PictureAsset&>(glyph).pixels();
+    const QRgb light = toQColor(Color::clBtnHighlight).rgb();
+    const QRgb shadow = toQColor(Color::clBtnShadow).rgb();
+    for (int pass = 0; pass < 2; ++pass)
+        for (int y = 0; y < glyph.height(); ++y)
+            for (int x = 0; x < glyph.width(); ++x) {
+                const std::uint8_t* p = px.data() + (std::size_t(y) * glyph.width() + x) * 3;
+                if (p[0] == 255 && p[1] == 255 && p[2] == 255) continue;
+                if (pass == 0)
+                    image.setPixel(x + 1, y + 1, light);
+                else
+                    image.setPixel(x, y, shadow);
+            }
+    return image;
+}
+
+}  // namespace
+
+GlyphButtonLayout layOutGlyphButton(QSize button, QSize glyph, QSize caption, bool focused, bool pressed) {
+    QRect r(QPoint(0, 0), button);
+    if (pressed)
+        r = r.adjusted(1, 1, -1, -1).translated(1, 1);
+    else if (focused)
+        r = r.adjusted(1, 1, -1, -1);
+    else
+        r = r.adjusted(2, 2, -2, -2);
+    const int spacing = glyph.isEmpty() || caption.isEmpty() ? 0 : 4;
+    // C++ division truncates toward zero, as the layout rule asks.
+    const int m = (r.width() - (glyph.width() + spacing + caption.width()) + 1) / 2;
+    return {
+        r,
+        QPoint(r.left() + m, r.top() + (r.height() - glyph.height() + 1) / 2),
+        QPoint(r.left() + m + glyph.width() + spacing, r.top() + (r.height() - caption.height() + 1) / 2),
+    };
+}
+
+GlyphButton::GlyphButton(const QString& caption, std::unique_ptr<assets::PictureAsset> glyph, QWidget* parent)
+    : QAbstractButton(parent), glyph_(std::move(glyph)) {
+    setText(caption);
+    setFocusPolicy(Qt::StrongFocus);
+    if (glyph_ && !glyph_->empty()) {
+        normal_ = cutOut(*glyph_);
+        disabled_ = silhouette(*glyph_);
+    }
+}
+
+void GlyphButton::paintEvent(QPaintEvent*) {
+    // Drawn whole into a buffer and copied, so the face never flickers.
+    QPixmap buffer(size());
+    {
+        QPainter painter(&buffer);
+        paintFace(painter);
+    }
+    QPainter(this).drawPixmap(0, 0, buffer);
+}
+
+void GlyphButton::paintFace(QPainter& painter) {
+    const QPalette pal = palette();
+    const QRect b = rect();
+    const bool pressed = isDown() && isEnabled();
+    const bool focused = hasFocus() && isEnabled();
+    const QColor face = toQColor(Color::clBtnFace);
+
+    painter.fillRect(b, face);
+    if (pressed) {
+        painter.setPen(toQColor(Color::clWindowFrame));
+        painter.drawRect(b.adjusted(0, 0, -1, -1));
+        painter.setPen(toQColor(Color::clBtnShadow));
+        painter.drawRect(b.adjusted(1, 1, -2, -2));
+    } else if (focused) {
+        painter.setPen(toQColor(Color::clWindowFrame));
+        painter.drawRect(b.adjusted(0, 0, -1, -1));
+        qDrawWinButton(&painter, b.adjusted(1, 1, -1, -1), pal, false, nullptr);
+    } else {
+        qDrawWinButton(&painter, b, pal, false, nullptr);
+    }
+
+    const QFontMetrics metrics(font());
+    const QSize glyphSize = normal_.isNull() ? QSize() : normal_.size();
+    const QSize captionSize = text().isEmpty() ? QSize() : QSize(metrics.horizontalAdvance(text()), metrics.height());
+    const GlyphButtonLayout at = layOutGlyphButton(size(), glyphSize, captionSize, focused, pressed);
+
+    painter.setFont(font());
+    const QPoint baseline = at.captionAt + QPoint(0, metrics.ascent());
+    if (isEnabled()) {
+        if (!normal_.isNull()) painter.drawImage(at.glyphAt, normal_);
+        painter.setPen(pal.color(QPalette::Active, QPalette::ButtonText));
+        painter.drawText(baseline, text());
+    } else {
+        if (!disabled_.isNull()) painter.drawImage(at.glyphAt, disabled_);
+        painter.setPen(toQColor(Color::clBtnHighlight));
+        painter.drawText(baseline + QPoint(1, 1), text());
+        painter.setPen(toQColor(Color::clBtnShadow));
+        painter.drawText(baseline, text());
+    }
+
+    if (focused) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = b.adjusted(4, 4, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void GlyphButton::keyPressEvent(QKeyEvent* event) {
+    if (!handleButtonKey(this, event)) QAbstractButton::keyPressEvent(event);
+}
+
+void GlyphButton::focusInEvent(QFocusEvent* event) {
+    QAbstractButton::focusInEvent(event);
+    update();
+}
+
+void GlyphButton::focusOutEvent(QFocusEvent* event) {
+    QAbstractButton::focusOutEvent(event);
+    update();
+}
+
+}  // namespace rebus::screens

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QImage>
+#include <memory>
+
+#include "assets/PictureAsset.h"
+
+namespace rebus::screens {
+
+// Where the glyph and the caption of a glyph button go, from its state.
+struct GlyphButtonLayout {
+    QRect content;       // R
+    QPoint glyphAt;      // top-left of the glyph
+    QPoint captionAt;    // top-left of the caption's line
+};
+GlyphButtonLayout layOutGlyphButton(QSize button, QSize glyph, QSize caption, bool focused, bool pressed);
+
+// A button that shows its glyph left of its caption, both centred together.
+class GlyphButton : public QAbstractButton {
+public:
+    GlyphButton(const QString& caption, std::unique_ptr<assets::PictureAsset> glyph, QWidget* parent);
+
+    assets::PictureAsset* glyph() const { return glyph_.get(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void paintFace(QPainter& painter);
+
+    std::unique_ptr<assets::PictureAsset> glyph_;
+    QImage normal_;    // glyph with its transparent colour cut out
+    QImage disabled_;  // silhouette in the 3-D colours
+};
+
+}  // namespace rebus::screens

@@ -1,0 +1,48 @@
+#include "screens/Label.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "screens/Look.h"
+
+namespace rebus::screens {
+
+Label::Label(std::string name, QFont font, QColor textColor, QColor boxColor)
+    : DrawnControl(std::move(name)), font_(std::move(font)), textColor_(textColor), boxColor_(boxColor) {}
+
+void Label::setCaption(const QString& caption) {
+    caption_ = caption;
+    measure();
+    update();
+}
+
+void Label::setOrigin(QPoint topLeft) {
+    setRect(QRect(topLeft, rect().size()));
+    measure();
+}
+
+void Label::measure() {
+    const QFontMetrics metrics(font_);
+    // An empty caption measures as one space; tabs are expanded.
+    const QString text = caption_.isEmpty() ? QStringLiteral(" ") : caption_;
+    const int width = metrics.horizontalAdvance(QString(text).replace(u'\t', QStringLiteral("        ")));
+    setRect(QRect(rect().topLeft(), QSize(width, metrics.height())));
+}
+
+void Label::paint(QPainter& painter) {
+    const QRect box(QPoint(0, 0), rect().size());
+    painter.fillRect(box, boxColor_);
+    painter.setFont(font_);
+    const int baseline = QFontMetrics(font_).ascent();
+    if (isEnabled()) {
+        painter.setPen(textColor_);
+        painter.drawText(QPoint(0, baseline), caption_);
+    } else {
+        painter.setPen(toQColor(Color::clBtnHighlight));
+        painter.drawText(QPoint(1, baseline + 1), caption_);
+        painter.setPen(toQColor(Color::clBtnShadow));
+        painter.drawText(QPoint(0, baseline), caption_);
+    }
+}
+
+}  // namespace rebus::screens

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "screens/DrawnControl.h"
+
+namespace rebus::screens {
+
+// A caption in an opaque box of the label's colour, exactly the size of the
+// text; never transparent, never wrapped.
+class Label : public DrawnControl {
+public:
+    Label(std::string name, QFont font, QColor textColor, QColor boxColor);
+
+    const QString& caption() const { return caption_; }
+    // Keeps Left and Top; measures the new text.
+    void setCaption(const QString& caption);
+    void setOrigin(QPoint topLeft);
+    const QFont& font() const { return font_; }
+
+    void paint(QPainter& painter) override;
+
+private:
+    void measure();
+
+    QFont font_;
+    QColor textColor_, boxColor_;
+    QString caption_;
+};
+
+}  // namespace rebus::screens

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <string_view>
+
+#include "screens/Color.h"
+#include "screens/Font.h"
+
+class QApplication;
+
+namespace rebus::screens {
+
+// The faces the descriptions name are not free; each is served by a free face
+// with Cyrillic letters. "MS Sans Serif" at -11 must measure 13 for "0".
+struct FontSubstitute {
+    std::string_view named;
+    std::string_view served;
+};
+extern const FontSubstitute kFontSubstitutes[8];
+
+QColor toQColor(Color color);
+QFont toQFont(const Font& font);
+// The one palette of every window and control.
+QPalette palette();
+
+// Style, palette and font substitutes for the whole program.
+void applyLook(QApplication& app);
+
+}  // namespace rebus::screens

@@ -1,0 +1,37 @@
+#include "screens/MemoBox.h"
+
+#include <QTextCursor>
+
+namespace rebus::screens {
+
+MemoBox::MemoBox(bool readOnly, QWidget* parent) : QPlainTextEdit(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WordWrap);
+    setTabChangesFocus(true);
+    document()->setDocumentMargin(1);
+    setReadOnly(readOnly);
+    if (readOnly) {
+        // The caret can still be placed and text selected and copied.
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        // What the program inserts cannot be undone by the user.
+        setUndoRedoEnabled(false);
+    }
+}
+
+void MemoBox::setLines(const QStringList& lines) {
+    QString text;
+    for (const QString& line : lines) text += line + u'\n';
+    setPlainText(text);
+    moveCursor(QTextCursor::Start);
+}
+
+void MemoBox::insertAtCaret(const QString& text) {
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+}
+
+}  // namespace rebus::screens
