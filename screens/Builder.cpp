@@ -30,6 +30,11 @@ struct Context {
     Font windowFont;
     Color windowColor;
     Scaler scaler;
+    const BuildOptions& options;
+
+    std::span<const std::uint8_t> file(std::string_view name) const {
+        return options.files ? options.files(name) : assets::embeddedFile(name);
+    }
 
     std::string holder(const ControlDescription& c) const {
         return std::string(screen.name) + "." + std::string(c.name);
@@ -89,7 +94,7 @@ void buildImage(const ControlDescription& c, Context& ctx) {
     std::unique_ptr<assets::PictureAsset> asset;
     if (c.picture)
         asset = std::make_unique<assets::PictureAsset>(assets::PictureAsset::jpeg(
-            ctx.holder(c), c.picture->role, assets::embeddedFile(c.picture->file)));
+            ctx.holder(c), c.picture->role, ctx.file(c.picture->file)));
     auto picture = std::make_unique<Picture>(std::string(c.name), std::move(asset));
     picture->setRect(ctx.placeOf(c));
     picture->setVisible(c.visible.value_or(true));
@@ -102,7 +107,7 @@ QWidget* buildBitBtn(const ControlDescription& c, Context& ctx) {
     std::unique_ptr<assets::PictureAsset> glyph;
     if (c.glyph)
         glyph = std::make_unique<assets::PictureAsset>(
-            assets::PictureAsset::glyph(ctx.holder(c), c.glyph->role, assets::embeddedFile(c.glyph->file)));
+            assets::PictureAsset::glyph(ctx.holder(c), c.glyph->role, ctx.file(c.glyph->file)));
     auto* button = new GlyphButton(text(c.caption.value_or("")), std::move(glyph), ctx.form.clientArea());
     applyCommon(button, c, ctx);
     setColors(button, toQColor(ctx.fontOf(c).color), toQColor(Color::clBtnFace));
@@ -183,7 +188,7 @@ void build(const ScreenDescription& d, Form& form, BuildOptions options) {
     scaler.setMeasuredTextHeight(QFontMetrics(toQFont(windowFont)).height());
     form.setFont(toQFont(windowFont));
 
-    Context ctx{d, form, windowFont, d.color, scaler};
+    Context ctx{d, form, windowFont, d.color, scaler, options};
     form.setUpClient(toQColor(d.color), border == BorderStyle::bsSizeable);
 
     struct Windowed {
@@ -222,7 +227,7 @@ void build(const ScreenDescription& d, Form& form, BuildOptions options) {
     }
 
     if (d.width || d.height)
-        form.resize(d.width.value_or(320), d.height.value_or(240));
+        form.setOuterSize(QSize(d.width.value_or(320), d.height.value_or(240)));
     else if (d.clientWidth || d.clientHeight)
         form.setClientSize(QSize(scaler.clientExtent(d.clientWidth.value_or(0)),
                                  scaler.clientExtent(d.clientHeight.value_or(0))));

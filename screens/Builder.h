@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <span>
 #include <stdexcept>
+#include <string_view>
 
 #include "screens/Description.h"
 #include "screens/Form.h"
@@ -14,6 +18,9 @@ class BuildError : public std::runtime_error {
 
 struct BuildOptions {
     int screenDpi = 96;  // vertical resolution of the screen
+    // Where the bytes of a named picture file come from: the files carried in
+    // the program unless a test supplies its own.
+    std::function<std::span<const std::uint8_t>(std::string_view)> files;
 };
 
 // Builds the window and all its controls from the description, hidden, then

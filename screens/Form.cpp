@@ -1,6 +1,7 @@
 #include "screens/Form.h"
 
 #include <QMenuBar>
+#include <QWindow>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -109,6 +110,35 @@ void Form::setClientSize(QSize size) {
     const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
     resize(size.width(), size.height() + menu);
     layOut();
+}
+
+void Form::setOuterSize(QSize size) {
+    outerSize_ = size;
+    outerFitted_ = false;
+    resize(size);  // until the frame is known
+}
+
+bool Form::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+    case QEvent::Show:
+        fitOuterSize();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void Form::fitOuterSize() {
+    if (outerFitted_ || !windowHandle() || !isVisible()) return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull() && !(windowFlags() & Qt::FramelessWindowHint)) return;
+    outerFitted_ = true;
+    resize(outerSize_.width() - frame.left() - frame.right(), outerSize_.height() - frame.top() - frame.bottom());
 }
 
 void Form::addDrawn(std::unique_ptr<DrawnControl> control) {

@@ -57,15 +57,20 @@ public:
     void setUpClient(QColor color, bool scrolls);
     void setMenuBar(QMenuBar* bar);
     void setClientSize(QSize size);
+    // An outer size includes the frame, which is known only once the window
+    // manager has framed the window.
+    void setOuterSize(QSize size);
     void addDrawn(std::unique_ptr<DrawnControl> control);
     void addWindowed(std::string name, QWidget* widget);
     void addMenuItem(std::string name, QAction* action);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void layOut();
+    void fitOuterSize();
 
     std::string name_, className_;
     std::map<std::string, Handler, std::less<>> handlers_;
@@ -75,6 +80,8 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     ClientArea* client_ = nullptr;
+    QSize outerSize_;
+    bool outerFitted_ = true;
 };
 
 }  // namespace rebus::screens
