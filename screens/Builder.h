@@ -20,7 +20,7 @@ struct BuildOptions {
     int screenDpi = 96;  // vertical resolution of the screen
     // Where the bytes of a named picture file come from: the files carried in
     // the program unless a test supplies its own.
-    std::function<std::span<const std::uint8_t>(std::string_view)> files;
+    std::function<std::span<const std::uint8_t>(std::string_view)> files{};
 };
 
 // Builds the window and all its controls from the description, hidden, then
