@@ -1,12 +1,15 @@
 #include "app/QtFlowBinding.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QScreen>
+#include <vector>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/MonitorPlacement.h"
 #include "app/X11Window.h"
 
 namespace rebus {
@@ -17,8 +20,31 @@ void QtFlowBinding::adopt(WindowId id, QWidget* window) {
     window->installEventFilter(this);
 }
 
+namespace {
+
+ScreenRect toScreenRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// With several monitors, a window shown while another of the program's
+// windows is active on a different monitor moves to that monitor.
+void followActiveMonitor(QWidget* window) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const QWidget* active = QApplication::activeWindow();
+    if (screens.size() < 2 || !active || active == window) return;
+    std::vector<ScreenRect> monitors;
+    for (const QScreen* s : screens) monitors.push_back(toScreenRect(s->geometry()));
+    const ScreenRect rect = toScreenRect(window->frameGeometry());
+    const int own = nearestMonitor(rect, monitors);
+    const int target = nearestMonitor(toScreenRect(active->frameGeometry()), monitors);
+    if (own < 0 || target < 0 || own == target) return;
+    const Position p = placeOnMonitor(rect, monitors[own], monitors[target]);
+    window->move(p.left, p.top);
+}
+
+}  // namespace
+
 void QtFlowBinding::showWindow(WindowId id) {
     QWidget* w = windows_[indexOf(id)];
+    followActiveMonitor(w);
     if (!shownBefore_[indexOf(id)]) {
         shownBefore_[indexOf(id)] = true;
         if (QGuiApplication::platformName() == QLatin1String("xcb")) x11::keepOffTaskbar(w);
