@@ -1,4 +1,6 @@
 // The pictures and glyphs carried in the program.
+#include "Djpeg.h"
+
 #include "assets/EmbeddedFiles.h"
 #include "assets/PictureAsset.h"
 
@@ -17,26 +19,25 @@ struct Carried {
     const char* name;
     const char* holder;
     PictureRole role;
-    std::size_t fileBytes;
     int width;
     int height;
 };
 
 const Carried kPictures[] = {
-    {"form1-background.jpg", "Form1.Image1", PictureRole::Background, 371560, 1680, 1050},
-    {"form1-rebus.jpg", "Form1.Image2", PictureRole::Rebus, 18716, 435, 146},
-    {"form2-background.jpg", "Form2.Image1", PictureRole::Background, 583637, 3000, 2000},
-    {"form2-rebus.jpg", "Form2.Image2", PictureRole::Rebus, 40841, 628, 196},
-    {"form3-background.jpg", "Form3.Image1", PictureRole::Background, 272635, 2560, 1600},
-    {"form3-rebus.jpg", "Form3.Image2", PictureRole::Rebus, 30295, 627, 196},
-    {"form3-hotspot.jpg", "Form3.Image3", PictureRole::Hotspot, 7803, 14, 14},
-    {"form4-background.jpg", "Form4.Image1", PictureRole::Background, 269481, 1440, 900},
-    {"form4-rebus.jpg", "Form4.Image2", PictureRole::Rebus, 22982, 651, 204},
-    {"form5-background.jpg", "Form5.Image1", PictureRole::Background, 999628, 1600, 1200},
-    {"form5-rebus.jpg", "Form5.Image2", PictureRole::Rebus, 28368, 651, 204},
-    {"form7-background.jpg", "Form7.Image1", PictureRole::Background, 1809690, 1920, 1200},
-    {"form7-trophy.jpg", "Form7.Image2", PictureRole::Trophy, 26034, 236, 236},
-    {"form10-closing.jpg", "Form10.Image1", PictureRole::Closing, 101792, 627, 860},
+    {"form1-background.jpg", "Form1.Image1", PictureRole::Background, 1680, 1050},
+    {"form1-rebus.jpg", "Form1.Image2", PictureRole::Rebus, 435, 146},
+    {"form2-background.jpg", "Form2.Image1", PictureRole::Background, 3000, 2000},
+    {"form2-rebus.jpg", "Form2.Image2", PictureRole::Rebus, 628, 196},
+    {"form3-background.jpg", "Form3.Image1", PictureRole::Background, 2560, 1600},
+    {"form3-rebus.jpg", "Form3.Image2", PictureRole::Rebus, 627, 196},
+    {"form3-hotspot.jpg", "Form3.Image3", PictureRole::Hotspot, 14, 14},
+    {"form4-background.jpg", "Form4.Image1", PictureRole::Background, 1440, 900},
+    {"form4-rebus.jpg", "Form4.Image2", PictureRole::Rebus, 651, 204},
+    {"form5-background.jpg", "Form5.Image1", PictureRole::Background, 1600, 1200},
+    {"form5-rebus.jpg", "Form5.Image2", PictureRole::Rebus, 651, 204},
+    {"form7-background.jpg", "Form7.Image1", PictureRole::Background, 1920, 1200},
+    {"form7-trophy.jpg", "Form7.Image2", PictureRole::Trophy, 236, 236},
+    {"form10-closing.jpg", "Form10.Image1", PictureRole::Closing, 627, 860},
 };
 
 struct CarriedGlyph {
@@ -105,20 +106,24 @@ TEST(EmbeddedFiles, UnknownNamesAreEmpty)
     EXPECT_TRUE(embeddedFile("pictures/form1-background.jpg").empty());
 }
 
-TEST(EmbeddedFiles, PicturesReadWithTheirCatalogueSizesAndDecode)
+TEST(EmbeddedFiles, PicturesHaveTheirCatalogueSizesAndDecodeLikeDjpeg)
 {
     if (!allPresent())
         GTEST_SKIP() << "the picture files have not landed in " << REBUS_ASSETS_DIR;
     for (const Carried& c : kPictures) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(embeddedFile(c.name).size(), c.fileBytes);
+        const std::span<const std::uint8_t> carried = embeddedFile(c.name);
         ::testing::internal::CaptureStderr();
-        PictureAsset a = PictureAsset::jpeg(c.holder, c.role, embeddedFile(c.name));
+        PictureAsset a = PictureAsset::jpeg(c.holder, c.role, carried);
         EXPECT_EQ(a.width(), c.width);
         EXPECT_EQ(a.height(), c.height);
         EXPECT_FALSE(a.decoded());
-        EXPECT_EQ(a.pixels().size(), std::size_t(c.width) * c.height * 3);
+        const std::span<const std::uint8_t> px = a.pixels();
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+        const testing::Ppm ref = testing::runDjpeg({carried.begin(), carried.end()}, "-dct float -rgb");
+        ASSERT_EQ(px.size(), ref.rgb.size());
+        EXPECT_TRUE(std::equal(px.begin(), px.end(), ref.rgb.begin()));
     }
 }
 
