@@ -73,7 +73,7 @@ int main(int argc, char** argv) try {
         writeFile(root / entry.file, encodeJpeg(pictures.back(), entry.layout));
         const bool cut = entry.visible.w != entry.width || entry.visible.h != entry.height;
         sheet.push_back({fs::path(entry.file).filename().string(), &pictures.back(),
-                         cut ? entry.visible : Rect{}, 1});
+                         cut ? entry.visible : Rect{}, entry.width < 64 ? 8 : 1});
         std::cout << entry.file << '\n';
     }
     for (const GlyphEntry& entry : glyphCatalogue()) {
