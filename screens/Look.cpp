@@ -13,7 +13,7 @@ const FontSubstitute kFontSubstitutes[8] = {
     {"Century", "C059"},                 // a Century Schoolbook design
     {"Segoe UI", "PT Sans"},
     {"Microsoft YaHei", "PT Sans"},
-    {"Engravers MT", "PT Mono"},         // asked for with a fixed pitch
+    {"Engravers MT", "PT Serif"},        // an engraved serif; a fixed-pitch face would not fit "Закрыть" in its button
 };
 
 QColor toQColor(Color color) {
