@@ -1,0 +1,191 @@
+#include "Desktop.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <poll.h>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+#include "Poll.h"
+
+namespace rebus::desktop {
+
+namespace {
+
+// Reads the display number that Xvfb writes to the -displayfd pipe.
+std::string readDisplayNumber(int fd, std::chrono::milliseconds limit) {
+    std::string text;
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (text.find('\n') == std::string::npos) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return {};
+        pollfd p{fd, POLLIN, 0};
+        const int ready = poll(&p, 1, int(left));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) continue;
+        char c[64];
+        const ssize_t n = read(fd, c, sizeof c);
+        if (n <= 0) return {};
+        text.append(c, size_t(n));
+    }
+    return text.substr(0, text.find('\n'));
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+std::string afterColon(const std::string& line) {
+    const auto colon = line.find(':');
+    if (colon == std::string::npos) return {};
+    const auto start = line.find_first_not_of(' ', colon + 1);
+    return start == std::string::npos ? std::string() : line.substr(start);
+}
+
+std::string hex(XWindow window) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "0x%lx", window);
+    return buffer;
+}
+
+}  // namespace
+
+bool WindowInfo::hasNetState(const std::string& atom) const {
+    for (const std::string& s : netState)
+        if (s == atom) return true;
+    return false;
+}
+
+Desktop::Desktop() {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        error_ = "no pipe for -displayfd";
+        return;
+    }
+    constexpr int kDisplayFd = 3;
+    Streams streams;
+    streams.passFd = fds[1];
+    streams.passAs = kDisplayFd;
+    server_ = Child({"Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen", "0", "1920x1200x24", "-nolisten",
+                     "tcp"},
+                    environmentWith({}), streams);
+    close(fds[1]);
+    const std::string number = readDisplayNumber(fds[0], std::chrono::seconds(20));
+    close(fds[0]);
+    if (number.empty()) {
+        error_ = "Xvfb did not report a display";
+        return;
+    }
+    display_ = ":" + number;
+    windowManager_ = Child({"icewm"}, environment(), Streams{});
+    const bool up = waitUntil([&] { return tool({"wmctrl", "-m"}).exitCode == 0; }, std::chrono::seconds(20));
+    if (!up) error_ = "icewm did not come up on " + display_;
+}
+
+Desktop::~Desktop() {
+    windowManager_.killGroup();
+    server_.killGroup();
+}
+
+Env Desktop::environment(const Env& extra) const {
+    Env set{"DISPLAY=" + display_};
+    set.insert(set.end(), extra.begin(), extra.end());
+    return environmentWith(set, {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+}
+
+ToolResult Desktop::tool(const Argv& argv) const { return runTool(argv, environment()); }
+
+std::vector<XWindow> Desktop::windowsOf(long pid) const {
+    std::vector<XWindow> out;
+    for (const std::string& line : lines(tool({"xdotool", "search", "--pid", std::to_string(pid)}).out))
+        if (!line.empty()) out.push_back(std::stoul(line));
+    return out;
+}
+
+std::optional<XWindow> Desktop::windowTitled(long pid, const std::string& title) const {
+    const ToolResult r =
+        tool({"xdotool", "search", "--all", "--pid", std::to_string(pid), "--name", "^" + title + "$"});
+    for (const std::string& line : lines(r.out))
+        if (!line.empty()) return std::stoul(line);
+    return std::nullopt;
+}
+
+std::vector<ManagedWindow> Desktop::managed() const {
+    std::vector<ManagedWindow> out;
+    for (const std::string& line : lines(tool({"wmctrl", "-lp"}).out)) {
+        std::istringstream in(line);
+        std::string id, desktop;
+        ManagedWindow w;
+        if (!(in >> id >> desktop >> w.pid)) continue;
+        w.id = std::stoul(id, nullptr, 16);
+        std::string host;
+        in >> host;
+        std::getline(in >> std::ws, w.title);
+        out.push_back(w);
+    }
+    return out;
+}
+
+WindowInfo Desktop::info(XWindow window) const {
+    WindowInfo info;
+    const ToolResult geometry = tool({"xwininfo", "-id", hex(window)});
+    if (geometry.exitCode != 0) return info;
+    info.exists = true;
+    for (const std::string& line : lines(geometry.out)) {
+        if (line.find("Absolute upper-left X:") != std::string::npos) info.x = std::stoi(afterColon(line));
+        if (line.find("Absolute upper-left Y:") != std::string::npos) info.y = std::stoi(afterColon(line));
+        if (line.find("  Width:") != std::string::npos) info.width = std::stoi(afterColon(line));
+        if (line.find("  Height:") != std::string::npos) info.height = std::stoi(afterColon(line));
+        if (line.find("Map State:") != std::string::npos) info.viewable = afterColon(line) == "IsViewable";
+    }
+    const ToolResult props = tool({"xprop", "-id", hex(window), "WM_STATE", "_NET_WM_STATE", "_NET_FRAME_EXTENTS"});
+    for (const std::string& line : lines(props.out)) {
+        if (line.find("window state:") != std::string::npos) info.wmState = afterColon(line);
+        const auto eq = line.find(" = ");
+        if (eq == std::string::npos) continue;
+        std::string values = line.substr(eq + 3);
+        for (char& c : values)
+            if (c == ',') c = ' ';
+        std::istringstream in(values);
+        if (line.rfind("_NET_WM_STATE(", 0) == 0)
+            for (std::string atom; in >> atom;) info.netState.push_back(atom);
+        if (line.rfind("_NET_FRAME_EXTENTS(", 0) == 0)
+            for (int v; in >> v;) info.frame.push_back(v);
+    }
+    return info;
+}
+
+std::optional<XWindow> Desktop::activeWindow() const {
+    const ToolResult r = tool({"xdotool", "getactivewindow"});
+    if (r.exitCode != 0 || r.out.empty()) return std::nullopt;
+    return std::stoul(r.out);
+}
+
+void Desktop::click(int x, int y) const {
+    // The server handles the move before the click. (--sync would stall
+    // when the pointer already stands there.)
+    tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+}
+
+void Desktop::key(const std::string& keys) const { tool({"xdotool", "key", "--clearmodifiers", keys}); }
+
+void Desktop::activate(XWindow window) const { tool({"wmctrl", "-i", "-a", hex(window)}); }
+
+void Desktop::requestClose(XWindow window) const { tool({"wmctrl", "-i", "-c", hex(window)}); }
+
+QImage Desktop::screenshot(const std::string& savePath) const {
+    const std::string path =
+        savePath.empty() ? "/tmp/rebus-desktop-" + std::to_string(getpid()) + "-shot.png" : savePath;
+    tool({"import", "-window", "root", path});
+    QImage image(QString::fromStdString(path));
+    if (savePath.empty()) unlink(path.c_str());
+    return image;
+}
+
+}  // namespace rebus::desktop

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QImage>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Spawn.h"
+
+namespace rebus::desktop {
+
+using XWindow = unsigned long;
+
+// What the X server and the window manager say about one top-level window.
+struct WindowInfo {
+    bool exists = false;
+    bool viewable = false;
+    int x = 0, y = 0;  // absolute upper-left of the window itself (inside any frame)
+    int width = 0, height = 0;
+    std::string wmState;                // "Normal", "Iconic" or empty when withdrawn
+    std::vector<std::string> netState;  // atoms of _NET_WM_STATE
+    // _NET_FRAME_EXTENTS: left, right, top, bottom; empty when not framed yet.
+    std::vector<int> frame;
+
+    bool hasNetState(const std::string& atom) const;
+};
+
+struct ManagedWindow {
+    XWindow id = 0;
+    long pid = 0;
+    std::string title;
+};
+
+// A private X display (Xvfb) with a window manager that has a task bar
+// (icewm), and the command-line tools that drive and inspect it.
+class Desktop {
+public:
+    // Starts both and waits until the window manager answers; on failure
+    // `error()` says why.
+    Desktop();
+    ~Desktop();
+
+    bool ready() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+    const std::string& display() const { return display_; }
+    // The environment for programs shown on this display.
+    Env environment(const Env& extra = {}) const;
+
+    ToolResult tool(const Argv& argv) const;
+
+    // Top-level windows that carry the process id, created or not mapped.
+    std::vector<XWindow> windowsOf(long pid) const;
+    std::optional<XWindow> windowTitled(long pid, const std::string& title) const;
+    // Windows the window manager manages (mapped or iconic).
+    std::vector<ManagedWindow> managed() const;
+    WindowInfo info(XWindow window) const;
+    std::optional<XWindow> activeWindow() const;
+
+    void click(int x, int y) const;
+    void key(const std::string& keys) const;
+    // Asks the window manager to restore and activate, or to close, a window.
+    void activate(XWindow window) const;
+    void requestClose(XWindow window) const;
+
+    QImage screenshot(const std::string& savePath = {}) const;
+
+private:
+    Child server_;
+    Child windowManager_;
+    std::string display_;
+    std::string error_;
+};
+
+}  // namespace rebus::desktop

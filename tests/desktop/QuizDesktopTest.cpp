@@ -1,0 +1,201 @@
+#include "QuizDesktopTest.h"
+
+#include <QColor>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "MenuBarEntries.h"
+#include "Poll.h"
+
+namespace rebus::desktop {
+
+std::unique_ptr<Desktop> QuizDesktopTest::desktop_;
+
+namespace {
+
+std::string testName() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name)
+        if (c == '/') c = '_';
+    return name;
+}
+
+QPoint centre(const QRect& r) { return {r.left() + r.width() / 2, r.top() + r.height() / 2}; }
+
+}  // namespace
+
+void QuizDesktopTest::SetUpTestSuite() {
+    if (!desktop_) desktop_ = std::make_unique<Desktop>();
+}
+
+void QuizDesktopTest::TearDownTestSuite() { desktop_.reset(); }
+
+void QuizDesktopTest::SetUp() {
+    ASSERT_TRUE(desktop_->ready()) << desktop_->error();
+    std::filesystem::create_directories(artifact(""));
+    const std::string runtime = artifact("runtime");
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    stderrPath_ = artifact(testName() + ".stderr");
+    quiz_ = Child({REBUS_PROGRAM}, desktop_->environment({"XDG_RUNTIME_DIR=" + runtime}),
+                  Streams{.out = artifact(testName() + ".stdout"), .err = stderrPath_});
+    ASSERT_GT(quiz_.pid(), 0);
+}
+
+void QuizDesktopTest::TearDown() {
+    quiz_.killGroup();
+    static const std::regex trouble("QWidget|QObject|Warning|Critical|Segmentation|Abort");
+    const std::string err = stderrText();
+    EXPECT_FALSE(std::regex_search(err, trouble)) << "standard error of the quiz:\n" << err;
+}
+
+std::string QuizDesktopTest::artifact(const std::string& name) {
+    return std::string(DESKTOP_ARTIFACT_DIR) + "/" + name;
+}
+
+std::string QuizDesktopTest::stderrText() const {
+    std::ifstream in(stderrPath_);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::optional<XWindow> QuizDesktopTest::window(const std::string& title) {
+    std::optional<XWindow> found;
+    waitUntil([&] { return (found = desktop_->windowTitled(pid(), title)).has_value(); });
+    return found;
+}
+
+WindowInfo QuizDesktopTest::infoOf(const std::string& title) {
+    const std::optional<XWindow> w = desktop_->windowTitled(pid(), title);
+    return w ? desktop_->info(*w) : WindowInfo{};
+}
+
+bool QuizDesktopTest::isViewable(const std::string& title) { return infoOf(title).viewable; }
+
+bool QuizDesktopTest::waitViewable(const std::string& title, bool viewable) {
+    return waitUntil([&] { return isViewable(title) == viewable; });
+}
+
+bool QuizDesktopTest::waitActive(const std::string& title) {
+    return waitUntil([&] {
+        const std::optional<XWindow> w = desktop_->windowTitled(pid(), title);
+        return w && desktop_->activeWindow() == w;
+    });
+}
+
+std::optional<XWindow> QuizDesktopTest::entry() {
+    std::optional<XWindow> found;
+    waitUntil([&] {
+        found = desktop_->windowTitled(pid(), "Rebus");
+        return found && desktop_->info(*found).wmState == "Iconic";
+    });
+    return found;
+}
+
+void QuizDesktopTest::firstRestore() {
+    const std::optional<XWindow> e = entry();
+    ASSERT_TRUE(e) << "no minimised task-bar entry titled Rebus";
+    desktop_->activate(*e);
+    ASSERT_TRUE(waitViewable("Form1")) << "restoring the entry did not show Form1";
+}
+
+QPoint QuizDesktopTest::clientOrigin(const std::string& title) {
+    const WindowInfo info = infoOf(title);
+    EXPECT_TRUE(info.viewable) << title << " is not on the screen";
+    const int menuBar = title == kForm1.title ? info.height - kForm1.client.height() : 0;
+    return {info.x, info.y + menuBar};
+}
+
+void QuizDesktopTest::clickClient(const std::string& title, QPoint point) {
+    const QPoint origin = clientOrigin(title);
+    desktop_->click(origin.x() + point.x(), origin.y() + point.y());
+}
+
+void QuizDesktopTest::clickCentre(const std::string& title, const QRect& button) {
+    clickClient(title, centre(button));
+}
+
+void QuizDesktopTest::goOn(int steps, int from) {
+    static const char* const chain[] = {"Form1", "Form1", "Form2", "Form3", "Form4", "Form5"};
+    for (int form = from; form < from + steps; ++form) {
+        const std::string title = chain[form], next = chain[form + 1];
+        // Another window of the quiz may lie over this one: bring it forward
+        // as a click on its visible part would.
+        const std::optional<XWindow> w = window(title);
+        ASSERT_TRUE(w);
+        if (desktop_->activeWindow() != w) desktop_->activate(*w);
+        ASSERT_TRUE(waitActive(title)) << title << " did not become active";
+        clickCentre(title, form == 2 ? kForm2NextButton : kNextButton);
+        ASSERT_TRUE(waitViewable(next)) << "\"Далее\" on " << title << " did not show " << next;
+    }
+}
+
+void QuizDesktopTest::clickMenuBarEntry(int index) {
+    const WindowInfo form1 = infoOf("Form1");
+    ASSERT_TRUE(form1.viewable);
+    const int menuBar = form1.height - kForm1.client.height();
+    // The pointer away from the bar, so that no entry is drawn highlighted.
+    desktop_->tool({"xdotool", "mousemove", "1900", "600"});
+    const QImage shot = desktop_->screenshot();
+    const QRect bar(form1.x, form1.y, form1.width, menuBar);
+    const std::vector<int> entries = menuBarEntryCentres(shot, bar);
+    ASSERT_GT(int(entries.size()), index) << "menu bar entries found: " << entries.size();
+    desktop_->click(entries[size_t(index)], form1.y + menuBar / 2);
+}
+
+void QuizDesktopTest::openRules() {
+    ASSERT_TRUE(waitActive("Form1"));
+    clickMenuBarEntry(0);  // "О программе"
+    // Its drop-down, a window the window manager does not manage, holds
+    // "Руководство" alone.
+    ASSERT_TRUE(waitUntil([&] {
+        const std::vector<ManagedWindow> managed = desktop_->managed();
+        for (XWindow w : desktop_->windowsOf(pid())) {
+            const bool isManaged =
+                std::any_of(managed.begin(), managed.end(), [&](const ManagedWindow& m) { return m.id == w; });
+            const WindowInfo info = desktop_->info(w);
+            if (!isManaged && info.viewable && info.width > 1) return true;
+        }
+        return false;
+    })) << "the menu of \"О программе\" did not drop down";
+    desktop_->key("Down");
+    desktop_->key("Return");
+    ASSERT_TRUE(waitViewable("Form9")) << "\"Руководство\" did not show Form9";
+}
+
+void QuizDesktopTest::openCredits() {
+    clickClient("Form3", kHotspot);
+    ASSERT_TRUE(waitViewable("Form8")) << "the hotspot did not show Form8";
+}
+
+std::optional<int> QuizDesktopTest::waitExit() { return quiz_.waitExit(std::chrono::seconds(20)); }
+
+void QuizDesktopTest::expectExitsWithZero() {
+    const std::optional<int> status = waitExit();
+    ASSERT_TRUE(status) << "the quiz is still running";
+    ASSERT_TRUE(WIFEXITED(*status)) << "the quiz was ended by signal " << WTERMSIG(*status);
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+}
+
+std::vector<ManagedWindow> QuizDesktopTest::taskbarListed() {
+    std::vector<ManagedWindow> listed;
+    for (const ManagedWindow& w : desktop_->managed())
+        if (w.pid == pid() && !desktop_->info(w.id).hasNetState("_NET_WM_STATE_SKIP_TASKBAR")) listed.push_back(w);
+    return listed;
+}
+
+std::vector<std::string> QuizDesktopTest::viewableTitles() {
+    std::vector<std::string> titles;
+    for (const ManagedWindow& w : desktop_->managed())
+        if (w.pid == pid() && desktop_->info(w.id).viewable && w.title != "Rebus") titles.push_back(w.title);
+    return titles;
+}
+
+}  // namespace rebus::desktop

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Desktop.h"
+#include "Layout.h"
+#include "Spawn.h"
+
+namespace rebus::desktop {
+
+// One display with a window manager per test suite, a fresh quiz per test.
+// The quiz is killed after every test and its standard error is checked for
+// toolkit warnings and crashes.
+class QuizDesktopTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    static Desktop& desktop() { return *desktop_; }
+    long pid() const { return quiz_.pid(); }
+
+    // The window of the quiz with this title, once it exists.
+    std::optional<XWindow> window(const std::string& title);
+    WindowInfo infoOf(const std::string& title);
+    bool waitViewable(const std::string& title, bool viewable = true);
+    bool waitActive(const std::string& title);
+    bool isViewable(const std::string& title);
+    // The task-bar entry, once the window manager shows it as minimised.
+    std::optional<XWindow> entry();
+
+    // Restores the task-bar entry for the first time and waits for Form1.
+    void firstRestore();
+    // Screen position of a window's client area (below Form1's menu bar).
+    QPoint clientOrigin(const std::string& title);
+    void clickClient(const std::string& title, QPoint point);
+    void clickCentre(const std::string& title, const QRect& button);
+    // "Далее" `steps` times from question `from`; waits for each next window.
+    void goOn(int steps, int from = 1);
+    // Opens "Руководство" from Form1's menu and waits for Form9.
+    void openRules();
+    // Clicks a top-level entry of Form1's menu bar, counted from the left.
+    void clickMenuBarEntry(int index);
+    // Clicks the hotspot of Form3 and waits for Form8.
+    void openCredits();
+
+    // Waits for the quiz to end; its exit status, if it ended.
+    std::optional<int> waitExit();
+    void expectExitsWithZero();
+    bool running() { return quiz_.running(); }
+
+    // Managed windows of the quiz that the task bar lists (no SKIP_TASKBAR).
+    std::vector<ManagedWindow> taskbarListed();
+    std::vector<std::string> viewableTitles();
+
+    // A file in the build tree where screenshots are kept.
+    static std::string artifact(const std::string& name);
+    std::string stderrText() const;
+
+private:
+    static std::unique_ptr<Desktop> desktop_;
+    Child quiz_;
+    std::string stderrPath_;
+};
+
+}  // namespace rebus::desktop
