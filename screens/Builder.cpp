@@ -245,6 +245,9 @@ void build(const ScreenDescription& d, Form& form, BuildOptions options) {
     });
     for (std::size_t i = 1; i < windowed.size(); ++i)
         QWidget::setTabOrder(windowed[i - 1].widget, windowed[i].widget);
+    std::vector<QWidget*> focusOrder;
+    for (const Windowed& w : windowed) focusOrder.push_back(w.widget);
+    form.setFocusOrder(std::move(focusOrder));
 
     if (d.onCreate) form.handler(*d.onCreate)();
 }

@@ -25,6 +25,8 @@ class ScrollingClient : public QScrollArea {
 public:
     explicit ScrollingClient(QWidget* parent) : QScrollArea(parent) {
         setFrameShape(QFrame::NoFrame);
+        // Only the controls take the focus, never the scrolling frame.
+        setFocusPolicy(Qt::NoFocus);
         setWidgetResizable(false);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -33,12 +35,23 @@ public:
     void fit() {
         auto* area = static_cast<ClientArea*>(widget());
         if (!area) return;
+        // The range is the extent of the visible controls. A bar is needed
+        // where the view, less the room the other bar takes, falls short of it.
+        const QSize range = area->extent();
+        const QSize whole = maximumViewportSize();
+        const int barWidth = verticalScrollBar()->sizeHint().width();
+        const int barHeight = horizontalScrollBar()->sizeHint().height();
+        bool across = range.width() > whole.width();
+        bool down = range.height() > whole.height();
+        if (across && !down) down = range.height() > whole.height() - barHeight;
+        if (down && !across) across = range.width() > whole.width() - barWidth;
+        const QSize view(whole.width() - (down ? barWidth : 0), whole.height() - (across ? barHeight : 0));
         // The area never shrinks below the view, so growing the window never
-        // moves a control; the range is the extent of the visible controls.
-        area->resize(area->extent().expandedTo(maximumViewportSize()).expandedTo(viewport()->size()));
+        // moves a control.
+        area->resize(range.expandedTo(view));
         for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) bar->setSingleStep(8);
-        horizontalScrollBar()->setPageStep(viewport()->width() * 9 / 10);
-        verticalScrollBar()->setPageStep(viewport()->height() * 9 / 10);
+        horizontalScrollBar()->setPageStep(view.width() * 9 / 10);
+        verticalScrollBar()->setPageStep(view.height() * 9 / 10);
     }
 
 protected:
@@ -118,7 +131,21 @@ void Form::setOuterSize(QSize size) {
     resize(size);  // until the frame is known
 }
 
+void Form::setFocusOrder(std::vector<QWidget*> order) { focusOrder_ = std::move(order); }
+
+void Form::focusFirstControl() {
+    // Only when no control has had the focus yet; afterwards the window's
+    // focused control gets it back.
+    if (focusWidget()) return;
+    for (QWidget* w : focusOrder_)
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+}
+
 bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) focusFirstControl();
     const bool handled = QWidget::event(event);
     switch (event->type()) {
     case QEvent::Move:

@@ -63,6 +63,9 @@ public:
     void addDrawn(std::unique_ptr<DrawnControl> control);
     void addWindowed(std::string name, QWidget* widget);
     void addMenuItem(std::string name, QAction* action);
+    // The windowed controls in tab order: the first that can take the focus
+    // gets it when the window first becomes active.
+    void setFocusOrder(std::vector<QWidget*> order);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -71,12 +74,14 @@ protected:
 private:
     void layOut();
     void fitOuterSize();
+    void focusFirstControl();
 
     std::string name_, className_;
     std::map<std::string, Handler, std::less<>> handlers_;
     std::vector<std::unique_ptr<DrawnControl>> drawnControls_;
     std::map<std::string, QWidget*, std::less<>> windowed_;
     std::map<std::string, QAction*, std::less<>> menuItems_;
+    std::vector<QWidget*> focusOrder_;
     QMenuBar* menuBar_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     ClientArea* client_ = nullptr;

@@ -52,6 +52,9 @@ QImage silhouette(const assets::PictureAsset& glyph) {
 }  // namespace
 
 GlyphButtonLayout layOutGlyphButton(QSize button, QSize glyph, QSize caption, bool focused, bool pressed) {
+    // No glyph or no caption measures 0 x 0 (a default QSize is -1 x -1).
+    if (glyph.isEmpty()) glyph = QSize(0, 0);
+    if (caption.isEmpty()) caption = QSize(0, 0);
     QRect r(QPoint(0, 0), button);
     if (pressed)
         r = r.adjusted(1, 1, -1, -1).translated(1, 1);

@@ -1,0 +1,122 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+#include "Pixels.h"
+#include "TestForm.h"
+#include "screens/EditField.h"
+#include "screens/PushButton.h"
+
+namespace rebus::screens::testing {
+namespace {
+
+using K = ControlKind;
+
+struct HeightCase {
+    const char* name;
+    std::optional<FontDescription> font;
+};
+
+class EditHeightTest : public ::testing::TestWithParam<HeightCase> {};
+
+TEST_P(EditHeightTest, TakesTheLineHeightOfItsFontPlusEight) {
+    ControlDescription edit{.kind = K::Edit, .name = "Edit1", .left = 12, .top = 30, .width = 150, .height = 40};
+    if (GetParam().font) {
+        edit.font = GetParam().font;
+        edit.parentFont = false;
+    }
+    TestForm form;
+    buildAndShow(testWindow({edit}), form);
+    const EditField& field = *form.edit("Edit1");
+    EXPECT_EQ(field.geometry(), QRect(12, 30, 150, QFontMetrics(field.font()).height() + 8));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, EditHeightTest, ::testing::Values(
+    HeightCase{"WindowFont", std::nullopt},
+    HeightCase{"Cambria27", FontDescription{.name = "Cambria", .height = -27, .color = Color::clHotLight}},
+    HeightCase{"TimesNewRoman40", FontDescription{.name = "Times New Roman", .height = -40}}
+), [](const auto& info) { return std::string(info.param.name); });
+
+// Button1 first in tab order, then Edit1 with a change handler.
+class EditFieldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        buildAndShow(testWindow({
+            {.kind = K::Button, .name = "Button1", .left = 10, .top = 10, .width = 80, .height = 25, .caption = "OK",
+             .tabOrder = 0},
+            {.kind = K::Edit, .name = "Edit1", .left = 10, .top = 50, .width = 200, .height = 21,
+             .color = Color::clMoneyGreen, .tabOrder = 1, .onChange = "Edit1Change"},
+        }), form);
+        activate(form);
+        edit = form.edit("Edit1");
+    }
+    int changes() const { return form.calls("Edit1Change"); }
+
+    TestForm form{"Edit1Change"};
+    EditField* edit = nullptr;
+};
+
+TEST_F(EditFieldTest, EveryChangeOfTheTextRaisesOnChangeAndNothingElseDoes) {
+    EXPECT_EQ(changes(), 0) << "building raised OnChange";
+    edit->setFocus(Qt::TabFocusReason);
+    typeText(edit, QStringLiteral("аб"));
+    EXPECT_EQ(changes(), 2);
+    QTest::keyClick(edit, Qt::Key_Left);
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(changes(), 2) << "caret movement and selection change nothing";
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), "а");
+    EXPECT_EQ(changes(), 3);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "аа");
+    EXPECT_EQ(changes(), 4);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "а");
+    EXPECT_EQ(changes(), 5);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "");
+    EXPECT_EQ(changes(), 6);
+}
+
+TEST_F(EditFieldTest, SelectsAllWhenFocusedByKeyboardButNotByMouse) {
+    edit->setFocus(Qt::TabFocusReason);
+    typeText(edit, QStringLiteral("слово"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_TRUE(form.pushButton("Button1")->hasFocus());
+    QTest::keyClick(form.pushButton("Button1"), Qt::Key_Tab);
+    ASSERT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->selectedText(), "слово");
+
+    QTest::mouseClick(form.pushButton("Button1"), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(form.pushButton("Button1")->hasFocus());
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 5, edit->height() / 2));
+    ASSERT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->selectedText(), "");
+}
+
+TEST_F(EditFieldTest, DisabledKeepsTextAndBackgroundAndGreysTheText) {
+    edit->setFocus(Qt::TabFocusReason);
+    typeText(edit, QStringLiteral("ЖЖЖЖ"));
+    const QRect inside = edit->rect().adjusted(3, 3, -3, -3);
+    auto darkest = [&](const QImage& image) {
+        int least = 255;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) least = std::min(least, qGray(image.pixel(x, y)));
+        return least;
+    };
+    EXPECT_LT(darkest(render(*edit)), 40) << "enabled text is in the font colour";
+
+    edit->setEnabled(false);
+    EXPECT_EQ(edit->text(), "ЖЖЖЖ");
+    const QImage image = render(*edit);
+    EXPECT_TRUE(sameColor(image.pixel(edit->width() - 5, edit->height() / 2), rgb(Color::clMoneyGreen)));
+    EXPECT_NEAR(darkest(image), qGray(rgb(Color::clGrayText).rgb()), 12);
+    EXPECT_EQ(changes(), 4);
+}
+
+}  // namespace
+}  // namespace rebus::screens::testing
