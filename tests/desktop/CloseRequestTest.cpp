@@ -13,6 +13,8 @@ struct MainCloseCase {
     MainClose how;
 };
 
+void PrintTo(const MainCloseCase& c, std::ostream* os) { *os << c.name; }
+
 class CloseRequestMainTest : public QuizDesktopTest, public ::testing::WithParamInterface<MainCloseCase> {};
 
 TEST_P(CloseRequestMainTest, EndsTheRunWithExitCodeZero) {
@@ -68,6 +70,8 @@ struct OtherCloseCase {
     std::vector<std::string> stayVisible;
     std::vector<std::string> stayHidden;
 };
+
+void PrintTo(const OtherCloseCase& c, std::ostream* os) { *os << c.name; }
 
 class CloseRequestOtherTest : public QuizDesktopTest, public ::testing::WithParamInterface<OtherCloseCase> {};
 
