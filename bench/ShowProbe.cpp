@@ -1,0 +1,169 @@
+// Start-up, showing and memory measured inside one process that builds the
+// nine windows exactly as the program does (same libraries, same binding):
+//   - pictures decoded once all nine windows are built (must be 0);
+//   - latency of the first show of Form2 (decode plus paint) and of a second
+//     show after hiding it (paint only);
+//   - peak resident size after every window has been shown once, with the
+//     pixel and file bytes the program holds at that point.
+// Prints one JSON object. Runs on whatever Qt platform the environment picks.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/ProcessFlow.h"
+#include "app/QtFlowBinding.h"
+#include "app/WindowFlow.h"
+#include "assets/PictureAsset.h"
+#include "bench/PeakRss.h"
+#include "screens/ClientArea.h"
+#include "screens/GlyphButton.h"
+#include "screens/Look.h"
+#include "screens/Picture.h"
+#include "screens/forms/Windows.h"
+
+namespace {
+
+using namespace rebus;
+using Clock = std::chrono::steady_clock;
+
+// Waits until the window's client area has been painted (the paint event has
+// been handled to its end), or the limit has passed.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(screens::Form& form) : form_(form) { form_.clientArea()->installEventFilter(this); }
+    ~PaintWatch() override { form_.clientArea()->removeEventFilter(this); }
+
+    bool wait(std::chrono::milliseconds limit)
+    {
+        const auto until = Clock::now() + limit;
+        while (!painted_ && Clock::now() < until)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return painted_;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // processEvents returns only after this paint event has been handled.
+        if (event->type() == QEvent::Paint) painted_ = true;
+        return false;
+    }
+
+private:
+    screens::Form& form_;
+    bool painted_ = false;
+};
+
+double showAndWait(WindowFlow& flow, screens::Form& form, WindowId id, bool& painted)
+{
+    PaintWatch watch(form);
+    const auto start = Clock::now();
+    flow.Show(id);
+    painted = watch.wait(std::chrono::seconds(5));
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+struct Held {
+    long long pixels = 0;
+    long long fileBytes = 0;
+};
+
+Held heldBy(const screens::Windows& windows)
+{
+    Held held;
+    for (WindowId id : kCreationOrder) {
+        screens::Form& form = windows[id];
+        for (screens::DrawnControl* c : form.clientArea()->drawn())
+            if (auto* p = dynamic_cast<screens::Picture*>(c); p && p->asset()) {
+                held.fileBytes += (long long)p->asset()->fileBytes().size();
+                if (p->asset()->decoded()) held.pixels += (long long)p->asset()->width() * p->asset()->height();
+            }
+        // GlyphButton has no meta-object of its own: findChildren would take
+        // every button for one.
+        for (QAbstractButton* button : form.findChildren<QAbstractButton*>())
+            if (auto* b = dynamic_cast<screens::GlyphButton*>(button); b && b->glyph()) {
+                held.fileBytes += (long long)b->glyph()->fileBytes().size();
+                if (b->glyph()->decoded()) held.pixels += (long long)b->glyph()->width() * b->glyph()->height();
+            }
+    }
+    return held;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const auto mainEntered = Clock::now();
+    auto since = [](Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); };
+    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    (void)argc;
+    app.setQuitOnLastWindowClosed(false);
+    const double appMs = since(mainEntered);
+    auto phase = Clock::now();
+    screens::applyLook(app);
+    const double lookMs = since(phase);
+    phase = Clock::now();
+    assets::setDisplayDepth(app.primaryScreen()->depth());
+
+    QtFlowBinding binding;
+    WindowFlow flow(binding);
+    binding.attach(flow);
+    setProcessFlow(&flow);
+    const screens::BuildOptions options{.screenDpi = int(app.primaryScreen()->logicalDotsPerInchY())};
+    screens::Windows windows(options, [&](WindowId id, screens::Form& form, screens::WindowState state) {
+        binding.adopt(id, &form);
+        flow.windowCreated(id, state == screens::WindowState::wsMinimized ? MainWindowState::Minimized
+                                                                          : MainWindowState::Normal);
+    });
+    flow.startupComplete();
+    const double buildMs = since(phase);
+    const long startupDecodes = assets::PictureAsset::decodeCount();
+
+    bool painted = false, allPainted = true;
+    flow.taskbarRestored();  // Form1, as the first restore of the task-bar entry shows it
+    settle();
+
+    const long before = assets::PictureAsset::decodeCount();
+    const double first = showAndWait(flow, windows[WindowId::Form2], WindowId::Form2, painted);
+    allPainted &= painted;
+    const long firstDecodes = assets::PictureAsset::decodeCount() - before;
+    settle();
+    flow.Hide(WindowId::Form2);
+    settle();
+    const double second = showAndWait(flow, windows[WindowId::Form2], WindowId::Form2, painted);
+    allPainted &= painted;
+    const long secondDecodes = assets::PictureAsset::decodeCount() - before - firstDecodes;
+    settle();
+
+    // Every other window once, each hidden again as the flow leaves it.
+    for (WindowId id : kCreationOrder) {
+        if (id == WindowId::Form1 || id == WindowId::Form2) continue;
+        showAndWait(flow, windows[id], id, painted);
+        allPainted &= painted;
+        settle();
+        flow.Hide(id);
+        settle();
+    }
+    const Held held = heldBy(windows);
+    std::printf("{\"application_ms\": %.2f, \"look_ms\": %.2f, \"build_ms\": %.2f, ", appMs, lookMs, buildMs);
+    std::printf("\"platform\": \"%s\", \"startup_decodes\": %ld, \"first_show_ms\": %.3f, \"first_show_decodes\": %ld, "
+                "\"second_show_ms\": %.3f, \"second_show_decodes\": %ld, \"all_painted\": %s, "
+                "\"held_pixels\": %lld, \"file_bytes\": %lld, \"decodes_total\": %ld, \"peak_rss_kib\": %ld}\n",
+                qPrintable(QGuiApplication::platformName()), startupDecodes, first, firstDecodes, second,
+                secondDecodes, allPainted ? "true" : "false", held.pixels, held.fileBytes,
+                assets::PictureAsset::decodeCount(), bench::peakRssKib());
+    std::fflush(stdout);
+    // The windows go with the process, as when the program ends.
+    std::_Exit(0);
+}

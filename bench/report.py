@@ -1,0 +1,80 @@
+"""Turns the raw results of scripts/bench into the table of docs/performance.md."""
+import json
+import pathlib
+import statistics
+import sys
+
+out = pathlib.Path(sys.argv[1])
+
+
+def lines(name):
+    return [json.loads(l) for l in (out / name).read_text().splitlines() if l.strip()]
+
+
+def verdict(ok):
+    return "met" if ok else "**missed**"
+
+
+def mib(kib):
+    return f"{kib / 1024:.1f} MiB"
+
+
+print((out / "machine.txt").read_text().rstrip().replace("\n", "  \n"))
+print()
+
+# Decoding: the median of the repetitions, CPU time.
+decode = json.loads((out / "decode.json").read_text())
+median = {}
+pixels = {}
+for b in decode["benchmarks"]:
+    if b.get("aggregate_name") == "median":
+        median[b["run_name"]] = b["cpu_time"]
+        if "pixels" in b:
+            pixels[b["run_name"].split("/", 1)[1]] = b["pixels"]
+print("| Picture | Pixels | PictureAsset (ms) | bare libjpeg-turbo (ms) | ratio | within 5 % |")
+print("|---|---:|---:|---:|---:|---|")
+ratios = []
+for run in median:
+    if not run.startswith("asset/"):
+        continue
+    name = run.split("/", 1)[1]
+    ours, floor = median[run], median["bare/" + name]
+    ratio = ours / floor
+    ratios.append(ratio)
+    print(f"| {name} | {int(pixels.get(name, 0)):,} | {ours:.3f} | {floor:.3f} | {ratio:.3f} | {verdict(ratio <= 1.05)} |")
+print(f"| all fourteen, geometric mean | | | | {statistics.geometric_mean(ratios):.3f} | "
+      f"{verdict(statistics.geometric_mean(ratios) <= 1.05)} |")
+print()
+
+startup = json.loads((out / "startup.json").read_text())
+probe = lines("probe.jsonl")
+bare_rss = statistics.median(r["peak_rss_kib"] for r in lines("bare-rss.jsonl"))
+ours_rss = statistics.median(r["peak_rss_kib"] for r in probe)
+held_pixels = probe[0]["held_pixels"]
+file_bytes = probe[0]["file_bytes"]
+budget_kib = (3 * held_pixels + file_bytes) * 1.10 / 1024
+difference = ours_rss - bare_rss
+ratio = startup["a"]["median_ms"] / startup["b"]["median_ms"]
+first = statistics.median(r["first_show_ms"] for r in probe)
+second = statistics.median(r["second_show_ms"] for r in probe)
+idle = json.loads((out / "idle.json").read_text())
+
+print("| Measure | rebus | comparison | result | target |")
+print("|---|---:|---:|---|---|")
+print(f"| start-up, process start to task-bar entry waiting (median of {len(startup['a']['runs_ms'])}) | "
+      f"{startup['a']['median_ms']:.1f} ms | bare Qt program {startup['b']['median_ms']:.1f} ms | "
+      f"ratio {ratio:.2f} | within 1.25: {verdict(ratio <= 1.25)} |")
+print(f"| pictures decoded during start-up | {startup['a_decodes_at_start']} | | | 0: "
+      f"{verdict(startup['a_decodes_at_start'] == 0 and all(r['startup_decodes'] == 0 for r in probe))} |")
+print(f"| in-process start-up phases (median) | QApplication {statistics.median(r['application_ms'] for r in probe):.1f} ms, "
+      f"nine windows built {statistics.median(r['build_ms'] for r in probe):.1f} ms | | | |")
+print(f"| first show of Form2, show to painted (median of {len(probe)}) | {first:.1f} ms | "
+      f"{probe[0]['first_show_decodes']} pictures decoded | | |")
+print(f"| second show of Form2 | {second:.1f} ms | {probe[0]['second_show_decodes']} pictures decoded | | |")
+print(f"| peak resident size, every window shown once | {mib(ours_rss)} | bare Qt program {mib(bare_rss)} | "
+      f"difference {mib(difference)} | within {mib(budget_kib)}: {verdict(difference <= budget_kib)} |")
+print(f"| held picture pixels, file bytes | {held_pixels:,} px, {file_bytes:,} B | | "
+      f"3 B/px + files + 10 % = {mib(budget_kib)} | |")
+busy = ", ".join(f"{t['thread']} {t['wakeups']}" for t in idle["threads"] if t["wakeups"])
+print(f"| idle, {idle['seconds']:.0f} s with Form1 shown, no input | {idle['cpu_ms']:.2f} ms CPU, "
+      f"{idle['wakeups']} wake-ups | {busy or 'no thread woke'} | | no wake-ups: {verdict(idle['wakeups'] == 0)} |")
