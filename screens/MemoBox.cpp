@@ -1,5 +1,6 @@
 #include "screens/MemoBox.h"
 
+#include <QInputMethodEvent>
 #include <QTextCursor>
 
 namespace rebus::screens {
@@ -32,6 +33,19 @@ void MemoBox::insertAtCaret(const QString& text) {
     QTextCursor cursor = textCursor();
     cursor.insertText(text);
     setTextCursor(cursor);
+}
+
+QVariant MemoBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled && isReadOnly()) return false;
+    return QPlainTextEdit::inputMethodQuery(query);
+}
+
+void MemoBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
 }
 
 }  // namespace rebus::screens

@@ -13,6 +13,12 @@ public:
     void setLines(const QStringList& lines);
     // Replaces the selection (or inserts at the caret); the caret ends after it.
     void insertAtCaret(const QString& text);
+
+protected:
+    // Qt's text box takes input-method text (compose and dead keys, ibus)
+    // even when read-only; this one refuses it like typed text.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 };
 
 }  // namespace rebus::screens
