@@ -1,0 +1,150 @@
+// The nine real windows, built as the program builds them, off screen.
+#include <QApplication>
+#include <QScreen>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "assets/PictureAsset.h"
+#include "quiz/CountLine.h"
+#include "quiz/QuestionSpec.h"
+#include "quiz/Score.h"
+#include "screens/ClientArea.h"
+#include "screens/EditField.h"
+#include "screens/GlyphButton.h"
+#include "screens/Label.h"
+#include "screens/MemoBox.h"
+#include "screens/Picture.h"
+#include "screens/forms/Windows.h"
+
+namespace rebus::screens {
+namespace {
+
+// Key events carrying each letter, as a keyboard with a Russian layout sends
+// them; QTest's own helpers know only Latin keys.
+void typeText(QWidget* target, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+class NineWindows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        decodesBeforeBuild = assets::PictureAsset::decodeCount();
+        windows = new Windows(BuildOptions{.screenDpi = 96});
+        decodesAfterBuild = assets::PictureAsset::decodeCount();
+    }
+    static void TearDownTestSuite() {
+        delete windows;
+        windows = nullptr;
+    }
+
+    static Form& form(WindowId id) { return (*windows)[id]; }
+
+    // Shows the window and paints it once, as the first show on a screen does.
+    static QImage showAndPaint(WindowId id) {
+        Form& f = form(id);
+        f.show();
+        return f.grab().toImage();
+    }
+
+    static inline Windows* windows = nullptr;
+    static inline long decodesBeforeBuild = 0;
+    static inline long decodesAfterBuild = 0;
+};
+
+TEST_F(NineWindows, StartUpDecodesNoPicture) { EXPECT_EQ(decodesAfterBuild, decodesBeforeBuild); }
+
+TEST_F(NineWindows, ResultsLineIsComposedWhileTheResultsWindowIsCreated) {
+    EXPECT_EQ(form(WindowId::Form7).label("Label1")->caption(),
+              QString::fromUtf8("У вас правильных ответов 0"));
+    // The label keeps its corner and takes the size of the new line.
+    EXPECT_EQ(form(WindowId::Form7).label("Label1")->rect().topLeft(), QPoint(264, 248));
+    EXPECT_GT(form(WindowId::Form7).label("Label1")->rect().width(), 109);
+}
+
+TEST_F(NineWindows, FirstPaintDecodesTheWindowsPicturesOnceAndShowingAgainDecodesNothing) {
+    Form& f = form(WindowId::Form2);
+    ASSERT_FALSE(f.picture("Image1")->asset()->decoded());
+    const long before = assets::PictureAsset::decodeCount();
+    showAndPaint(WindowId::Form2);
+    EXPECT_EQ(assets::PictureAsset::decodeCount(), before + 2);  // background and rebus
+    EXPECT_TRUE(f.picture("Image1")->asset()->decoded());
+    EXPECT_TRUE(f.picture("Image2")->asset()->decoded());
+
+    f.hide();
+    showAndPaint(WindowId::Form2);
+    EXPECT_EQ(assets::PictureAsset::decodeCount(), before + 2);
+    f.hide();
+
+    // A window that is never shown never decodes.
+    EXPECT_FALSE(form(WindowId::Form7).picture("Image1")->asset()->decoded());
+    EXPECT_FALSE(form(WindowId::Form7).picture("Image2")->asset()->decoded());
+}
+
+TEST_F(NineWindows, ClientAreasHaveTheirDesignedSizes) {
+    struct Case {
+        WindowId id;
+        QSize client;
+    };
+    const Case cases[] = {
+        {WindowId::Form1, {757, 768}}, {WindowId::Form2, {758, 784}}, {WindowId::Form3, {757, 778}},
+        {WindowId::Form4, {756, 773}}, {WindowId::Form5, {757, 780}}, {WindowId::Form7, {755, 540}},
+        {WindowId::Form8, {358, 407}}, {WindowId::Form10, {611, 838}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(form(c.id).clientArea()->size(), c.client) << nameOf(c.id);
+}
+
+TEST_F(NineWindows, PicturesAreSeenThroughTheirHoldersFromTheTopLeft) {
+    // Form10's picture ends two columns short of the client area's right edge,
+    // where the window colour shows.
+    const QImage shot = showAndPaint(WindowId::Form10);
+    form(WindowId::Form10).hide();
+    Picture* image = form(WindowId::Form10).picture("Image1");
+    const auto pixels = image->asset()->pixels();
+    const int width = image->asset()->width();
+    for (const QPoint client : {QPoint(0, 0), QPoint(300, 400), QPoint(608, 837), QPoint(20, 837)}) {
+        const QPoint picture = client + QPoint(16, 16);
+        const std::uint8_t* p = pixels.data() + (std::size_t(picture.y()) * width + picture.x()) * 3;
+        EXPECT_EQ(shot.pixelColor(client), QColor(p[0], p[1], p[2])) << client.x() << "," << client.y();
+    }
+    for (int y : {0, 40, 400, 837})
+        for (int x : {609, 610}) EXPECT_EQ(shot.pixelColor(x, y), QColor(240, 240, 240)) << x << "," << y;
+}
+
+// One question played through its real controls: hint twice, typing, a right
+// answer, and a second Accept that changes nothing.
+TEST_F(NineWindows, QuestionOnePlayedThroughItsControls) {
+    Form& f = form(WindowId::Form1);
+    showAndPaint(WindowId::Form1);
+    const QString hint = QString::fromUtf8(quiz::kQuestions[0].hint.data());
+
+    f.glyphButton("BitBtn1")->click();
+    f.glyphButton("BitBtn1")->click();
+    EXPECT_EQ(f.memo("Memo1")->toPlainText(), hint + hint);
+
+    EXPECT_FALSE(f.memo("Memo2")->isVisibleTo(&f));
+    f.edit("Edit1")->setFocus();
+    typeText(f.edit("Edit1"), QString::fromUtf8("Лимон"));
+    EXPECT_TRUE(f.memo("Memo2")->isVisibleTo(&f));
+
+    f.glyphButton("BitBtn3")->click();
+    EXPECT_TRUE(f.label("Label3")->isVisible());
+    EXPECT_FALSE(f.label("Label4")->isVisible());
+    EXPECT_FALSE(f.edit("Edit1")->isEnabled());
+    EXPECT_EQ(f.edit("Edit1")->text(), QString::fromUtf8("Лимон"));
+    EXPECT_EQ(quiz::processScore().CorrectCount, 1);
+
+    f.glyphButton("BitBtn3")->click();
+    EXPECT_EQ(quiz::processScore().CorrectCount, 1);
+    EXPECT_TRUE(f.label("Label3")->isVisible());
+    f.hide();
+}
+
+}  // namespace
+}  // namespace rebus::screens
