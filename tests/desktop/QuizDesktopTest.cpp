@@ -175,6 +175,44 @@ void QuizDesktopTest::openCredits() {
     ASSERT_TRUE(waitViewable("Form8")) << "the hotspot did not show Form8";
 }
 
+void QuizDesktopTest::type(const std::string& text) {
+    desktop_->tool({"xdotool", "type", "--clearmodifiers", "--delay", "40", text});
+}
+
+void QuizDesktopTest::pointerAway() { desktop_->tool({"xdotool", "mousemove", "1900", "600"}); }
+
+QImage QuizDesktopTest::clientShot(const std::string& title) {
+    const QPoint origin = clientOrigin(title);
+    const WindowInfo info = infoOf(title);
+    const int menuBar = origin.y() - info.y;
+    pointerAway();
+    return desktop_->screenshot().copy(QRect(origin, QSize(info.width, info.height - menuBar)));
+}
+
+QImage QuizDesktopTest::clientShotWhen(const std::string& title, const std::function<bool(const QImage&)>& holds) {
+    QImage shot;
+    waitUntil([&] { return holds(shot = clientShot(title)); });
+    return shot;
+}
+
+QRect QuizDesktopTest::windowRect(const std::string& title) {
+    const WindowInfo info = infoOf(title);
+    QRect r(info.x, info.y, info.width, info.height);
+    if (info.frame.size() == 4) r.adjust(-info.frame[0], -info.frame[2], info.frame[1], info.frame[3]);
+    return r;
+}
+
+void QuizDesktopTest::keepWindowShot(const std::string& title, const std::string& fileName) {
+    const char* folder = std::getenv("REBUS_WRITE_SCREENSHOTS");
+    if (!folder || !*folder) return;
+    std::filesystem::create_directories(folder);
+    const QRect r = windowRect(title);
+    pointerAway();
+    const QImage shot = desktop_->screenshot().copy(r);
+    EXPECT_TRUE(shot.save(QString::fromStdString(std::string(folder) + "/" + fileName)))
+        << "could not write " << fileName << " to " << folder;
+}
+
 std::optional<int> QuizDesktopTest::waitExit() { return quiz_.waitExit(std::chrono::seconds(20)); }
 
 void QuizDesktopTest::expectExitsWithZero() {

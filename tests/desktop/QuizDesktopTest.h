@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,20 @@ protected:
     void clickMenuBarEntry(int index);
     // Clicks the hotspot of Form3 and waits for Form8.
     void openCredits();
+
+    // Types text, Cyrillic letters included, into the focused control.
+    void type(const std::string& text);
+    // The pointer off every window of the quiz, so that nothing is hovered.
+    void pointerAway();
+    // A screenshot of the client area alone, in client coordinates.
+    QImage clientShot(const std::string& title);
+    // Polls client screenshots until `holds` is true of one; the last taken.
+    QImage clientShotWhen(const std::string& title, const std::function<bool(const QImage&)>& holds);
+    // The window on the screen, with its frame and menu bar where it has them.
+    QRect windowRect(const std::string& title);
+    // Writes a screenshot of the window to the folder named by
+    // REBUS_WRITE_SCREENSHOTS, when that is set, as `fileName`.
+    void keepWindowShot(const std::string& title, const std::string& fileName);
 
     // Waits for the quiz to end; its exit status, if it ended.
     std::optional<int> waitExit();

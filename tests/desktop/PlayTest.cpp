@@ -1,0 +1,203 @@
+// The whole quiz played as a user plays it: a hint, an answer typed and
+// accepted on each of the five questions, then the closing window. Everything
+// is judged from screenshots: the verdict labels, the greyed answer field,
+// the reminder box and the label boxes.
+#include <QColor>
+#include <sstream>
+
+#include "Drawn.h"
+#include "Pixels.h"
+#include "Poll.h"
+#include "QuestionWindows.h"
+#include "QuizDesktopTest.h"
+
+namespace rebus::desktop {
+namespace {
+
+// A text box's inside, within its 2-pixel sunken frame.
+QRect inside(const QRect& box) { return box.adjusted(2, 2, -2, -2); }
+
+bool dark(QRgb c) { return qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80; }
+
+bool reminderShown(const QImage& client, const QuestionWindow& w) {
+    const QRgb colour = w.reminderColour;
+    return share(client, inside(kReminder), [colour](QRgb c) { return (c & 0xffffff) == (colour & 0xffffff); }) > 0.6 &&
+           count(client, inside(kReminder), kRed) >= 20;
+}
+
+bool hintShown(const QImage& client) { return share(client, inside(kHintBox), dark) > 0.02; }
+
+// The verdict "Правильно!" as each window shows it.
+std::string rightVerdictFault(const QImage& client, const QuestionWindow& w) {
+    const QRect box = w.label3Box();
+    std::ostringstream fault;
+    if (w.title() == "Form2") {
+        // Below its top 8 rows it lies under the answer field and the accept
+        // button, and is seen only in the slice between them.
+        const QRect top(box.left(), 528, box.width(), 8);
+        const QRect slice(345, 536, 384 - 345, box.bottom() - 536 + 1);
+        if (!uniformly(client, top, kBtnFace)) fault << "the top 8 rows are not a plain clBtnFace band; ";
+        if (count(client, slice, kGreen) < 5) fault << "no green letters in the slice x 345..383; ";
+        if (count(client, w.edit(), kGreen) > 0) fault << "green over the answer field; ";
+        if (count(client, w.accept(), kGreen) > 0) fault << "green over the accept button; ";
+        fault << boxEdgeFault(client, box, w.colour, {w.edit(), w.accept(), w.label2()});
+    } else {
+        if (count(client, box, kGreen) < 20) fault << "no green letters in the box; ";
+        fault << boxEdgeFault(client, box, w.colour, w.windowedControls());
+    }
+    return fault.str();
+}
+
+std::string wrongVerdictFault(const QImage& client, const QuestionWindow& w) {
+    std::ostringstream fault;
+    const QRect box = w.label4Box();
+    if (count(client, box, kRed, w.windowedControls()) < 20) fault << "no red letters in the box; ";
+    fault << boxEdgeFault(client, box, w.colour, w.windowedControls());
+    return fault.str();
+}
+
+// The answer field after Accept: its text in clGrayText, none in clHotLight.
+bool greyedAnswer(const QImage& client, const QuestionWindow& w) {
+    return count(client, w.edit(), kGrayText) >= 10 && count(client, w.edit(), kHotLight) == 0;
+}
+
+struct PlayCase {
+    const char* name;
+    bool right;
+    std::vector<std::string> typed;  // one answer per question
+    // Screenshots kept from this play, by window title.
+    std::vector<std::pair<std::string, std::string>> shots;
+};
+
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
+
+const PlayCase kPlays[] = {
+    {"Right",
+     true,
+     {"Лимон", "Иммунитет", "Движение", "Витамины", "Отдых"},
+     {{"Form1", "form1.png"}, {"Form3", "form3.png"}, {"Form4", "form4.png"}, {"Form5", "form5.png"},
+      {"Form10", "form10.png"}}},
+    // Wrong by a letter's case, all capitals, a Latin "e", a leading and a
+    // trailing space: the answers are compared exactly.
+    {"Wrong", false, {"лимон", "ИММУНИТЕТ", "Движениe", " Витамины", "Отдых "}, {{"Form2", "form2.png"}}},
+};
+
+class PlayTest : public QuizDesktopTest, public ::testing::WithParamInterface<PlayCase> {
+protected:
+    void keep(const std::string& title) {
+        for (const auto& [window, file] : GetParam().shots)
+            if (window == title) keepWindowShot(title, file);
+    }
+
+    // Label2 ("Ваш ответ:") and, on Form1, the cream title: boxes of their
+    // colour exactly the size of their text.
+    void checkStandingLabels(const QImage& client, const QuestionWindow& w) {
+        EXPECT_EQ(boxEdgeFault(client, w.label2(), w.colour, w.windowedControls()), "") << "Label2";
+        if (w.title() == "Form1") {
+            const QRect title(QPoint(200, 88), textSize(kForm1Label1Font, kForm1Label1Text));
+            EXPECT_EQ(boxEdgeFault(client, title, kCream), "") << "Label1";
+        }
+    }
+
+    void pressHint(const QuestionWindow& w) {
+        clickCentre(w.title(), kHintButton);
+        const QImage shot = clientShotWhen(w.title(), hintShown);
+        ASSERT_TRUE(hintShown(shot)) << "no hint appeared in Memo1";
+    }
+
+    // After Accept the field takes no more typing: try, then press the hint
+    // button, and once the hint shows, every key before it has been handled.
+    void checkLocked(const QuestionWindow& w, const QImage& answered) {
+        clickCentre(w.title(), w.edit());
+        type("абв");
+        pressHint(w);
+        const QImage now = clientShot(w.title());
+        EXPECT_EQ(now.copy(w.edit()), answered.copy(w.edit())) << "the answer field changed after Accept";
+    }
+
+    void answer(const QuestionWindow& w, const std::string& typed) {
+        const bool right = GetParam().right;
+        const QImage fresh = clientShot(w.title());
+        checkStandingLabels(fresh, w);
+        EXPECT_FALSE(reminderShown(fresh, w)) << "the reminder shows before any typing";
+        if (w.title() == "Form2") {
+            EXPECT_FALSE(uniformly(fresh, QRect(296, 528, 173, 8), kBtnFace)) << "the verdict's band shows early";
+        }
+
+        if (right) {
+            ASSERT_NO_FATAL_FAILURE(pressHint(w));
+        }
+        clickCentre(w.title(), w.edit());
+        type(typed);
+        const QImage typedShot = clientShotWhen(w.title(), [&](const QImage& c) { return reminderShown(c, w); });
+        EXPECT_TRUE(reminderShown(typedShot, w)) << "typing did not show the reminder box";
+        EXPECT_GE(count(typedShot, w.edit(), kHotLight), 10) << "the typed answer is not drawn in clHotLight";
+
+        clickCentre(w.title(), w.accept());
+        const auto fault = [&](const QImage& c) {
+            return right ? rightVerdictFault(c, w) : wrongVerdictFault(c, w);
+        };
+        const QImage answered = clientShotWhen(w.title(), [&](const QImage& c) { return fault(c).empty(); });
+        EXPECT_EQ(fault(answered), "") << (right ? "Label3" : "Label4");
+        // The other verdict stays hidden.
+        const QRect other = right ? w.label4Box() : w.label3Box();
+        EXPECT_EQ(count(answered, other, right ? kRed : kGreen, w.windowedControls()), 0);
+        EXPECT_TRUE(greyedAnswer(answered, w)) << "the answer field is not greyed";
+        if (!right) {
+            ASSERT_NO_FATAL_FAILURE(checkLocked(w, answered));
+        }
+        keep(w.title());
+    }
+};
+
+TEST_P(PlayTest, FiveAnswersThenTheClosingWindow) {
+    const PlayCase& play = GetParam();
+    ASSERT_NO_FATAL_FAILURE(firstRestore());
+    const std::vector<QuestionWindow>& windows = questionWindows();
+    for (size_t i = 0; i < windows.size(); ++i) {
+        const QuestionWindow& w = windows[i];
+        SCOPED_TRACE(w.title() + " answered \"" + play.typed[i] + "\"");
+        if (i > 0) {
+            ASSERT_NO_FATAL_FAILURE(goOn(1, int(i)));
+        }
+        ASSERT_TRUE(waitActive(w.title()));
+        ASSERT_NO_FATAL_FAILURE(answer(w, play.typed[i]));
+    }
+    clickCentre("Form5", kCloseButton);
+    ASSERT_TRUE(waitViewable("Form10"));
+    ASSERT_TRUE(waitActive("Form10"));
+    keep("Form10");
+    clickCentre("Form10", kForm10CloseButton);
+    expectExitsWithZero();
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, PlayTest, ::testing::ValuesIn(kPlays),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using PlayHintTest = QuizDesktopTest;
+
+// On Form2 one hint fills one line of Memo1. A second press puts it again
+// directly after the first, so the text runs on below the first line.
+TEST_F(PlayHintTest, TwoPressesPutTheHintTwice) {
+    ASSERT_NO_FATAL_FAILURE(firstRestore());
+    ASSERT_NO_FATAL_FAILURE(goOn(1));
+    ASSERT_TRUE(waitActive("Form2"));
+    const QRect box = inside(kHintBox);
+    const int line = lineHeight(screens::Font{.name = "Cambria", .height = -21});
+    const QRect secondLine(box.left(), box.top() + line + 2, box.width(), line - 4);
+    const auto textIn = [](const QRect& r) { return [r](const QImage& c) { return share(c, r, dark) > 0.01; }; };
+
+    ASSERT_FALSE(hintShown(clientShot("Form2")));
+    clickCentre("Form2", kHintButton);
+    const QImage once = clientShotWhen("Form2", hintShown);
+    ASSERT_TRUE(hintShown(once));
+    EXPECT_FALSE(textIn(secondLine)(once)) << "one hint runs past the first line";
+
+    clickCentre("Form2", kHintButton);
+    const QImage twice = clientShotWhen("Form2", textIn(secondLine));
+    EXPECT_TRUE(textIn(secondLine)(twice)) << "a second press did not add the hint";
+    EXPECT_NE(twice.copy(box), once.copy(box));
+}
+
+}  // namespace
+}  // namespace rebus::desktop
