@@ -85,7 +85,15 @@ Desktop::Desktop() {
     display_ = ":" + number;
     windowManager_ = Child({"icewm"}, environment(), Streams{});
     const bool up = waitUntil([&] { return tool({"wmctrl", "-m"}).exitCode == 0; }, std::chrono::seconds(20));
-    if (!up) error_ = "icewm did not come up on " + display_;
+    if (!up) {
+        error_ = "icewm did not come up on " + display_;
+        return;
+    }
+    // Russian letters in the keyboard map, as a second group: xdotool then
+    // types them by their own keys. Without them it binds a spare key for each
+    // letter and takes it back at once, and a program that reads the map
+    // after the change back sees another letter.
+    if (tool({"setxkbmap", "-layout", "us,ru"}).exitCode != 0) error_ = "setxkbmap could not add the Russian layout";
 }
 
 Desktop::~Desktop() {

@@ -70,6 +70,7 @@ TEST_F(SideWindowsTest, HotspotOpensTheCreditsBesideForm3) {
     EXPECT_TRUE(waitActive("Form8"));
     EXPECT_TRUE(isViewable("Form3"));
     desktop().screenshot(artifact("credits-beside-form3.png"));
+    keepWindowShot("Form8", "form8.png");
 }
 
 // A click one pixel beside the hotspot opens nothing. "Далее" afterwards is
