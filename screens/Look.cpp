@@ -7,7 +7,7 @@ namespace rebus::screens {
 
 const FontSubstitute kFontSubstitutes[8] = {
     {"MS Sans Serif", "Carlito"},        // 13 px line, 6 px "0" at -11, as the layouts expect
-    {"Cambria", "PT Serif"},             // Caladea, Cambria's metric twin, lacks Cyrillic
+    {"Cambria", "Liberation Serif"},     // Caladea, Cambria's metric twin, lacks Cyrillic; this line height lets two hint lines fit
     {"Arial", "Liberation Sans"},
     {"Times New Roman", "Liberation Serif"},
     {"Century", "C059"},                 // a Century Schoolbook design
