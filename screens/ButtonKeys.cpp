@@ -8,9 +8,13 @@ namespace rebus::screens {
 namespace {
 
 // QWidget::focusNextPrevChild is protected; the window's focus chain is what
-// the arrow keys walk, exactly as Tab does.
+// the arrow keys walk, exactly as Tab does. The window is no FocusWalker, so
+// the call goes through a pointer to QWidget's member, not a cast.
 struct FocusWalker : QWidget {
-    static bool walk(QWidget* window, bool next) { return static_cast<FocusWalker*>(window)->focusNextPrevChild(next); }
+    static bool walk(QWidget* window, bool next) {
+        bool (QWidget::*step)(bool) = &FocusWalker::focusNextPrevChild;
+        return (window->*step)(next);
+    }
 };
 
 }  // namespace
