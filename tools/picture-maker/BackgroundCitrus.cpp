@@ -37,6 +37,7 @@ void wholeFruit(cairo_t* cr, double cx, double cy, double r, const Peel& p) {
     cairo_set_source(cr, shine);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     cairo_fill(cr);
+    cairo_pattern_destroy(shine);
 }
 
 // A fruit cut across: rind, white pith, wedges of flesh round a pale core.

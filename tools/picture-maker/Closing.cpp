@@ -91,6 +91,7 @@ void paintClosing(Canvas& canvas) {
     cairo_pattern_add_color_stop_rgb(hill, 1, 0.05, 0.20, 0.08);
     cairo_set_source(cr, hill);
     cairo_fill(cr);
+    cairo_pattern_destroy(hill);
     for (int i = 0; i < 60; ++i) {
         const double x = dice.unit() * w;
         const double base = ridge(x) + 40 + dice.unit() * (h - ridge(x) - 40);

@@ -96,6 +96,7 @@ void drawWinterPainting(cairo_t* cr, double x, double y, double w, double h) {
     cairo_pattern_add_color_stop_rgb(snow, 1, 0.82, 0.88, 0.97);
     cairo_set_source(cr, snow);
     cairo_fill(cr);
+    cairo_pattern_destroy(snow);
     // The stream winding toward the viewer.
     cairo_move_to(cr, ix + iw * 0.46, iy + ih * 0.6);
     cairo_curve_to(cr, ix + iw * 0.62, iy + ih * 0.7, ix + iw * 0.3, iy + ih * 0.8, ix + iw * 0.45,
@@ -109,6 +110,7 @@ void drawWinterPainting(cairo_t* cr, double x, double y, double w, double h) {
     cairo_pattern_add_color_stop_rgb(water, 1, 0.12, 0.30, 0.55);
     cairo_set_source(cr, water);
     cairo_fill(cr);
+    cairo_pattern_destroy(water);
     setHex(cr, 0xd8ecff, 0.8);
     cairo_set_line_width(cr, 1.2);
     for (int i = 0; i < 4; ++i) {
