@@ -60,9 +60,22 @@ bool samePixels(std::string_view name)
 
 }  // namespace
 
+// One decode, for counting instructions under callgrind:
+//   bench_decode --once asset|bare NAME
+int decodeOnce(std::string_view way, std::string_view name)
+{
+    const auto file = rebus::assets::embeddedFile(name);
+    if (way == "asset") {
+        PictureAsset asset = PictureAsset::jpeg(std::string(name), PictureRole::Background, file);
+        return asset.pixels().empty() ? 1 : 0;
+    }
+    return rebus::bench::bareDecode(file).rgb ? 0 : 1;
+}
+
 int main(int argc, char** argv)
 {
     rebus::assets::setDisplayDepth(24);
+    if (argc == 4 && std::string_view(argv[1]) == "--once") return decodeOnce(argv[2], argv[3]);
     for (std::string_view name : rebus::bench::kPictures) {
         if (!samePixels(name)) {
             std::fprintf(stderr, "bench: %.*s: PictureAsset and the bare loop decode different pixels\n",

@@ -31,8 +31,14 @@ for b in decode["benchmarks"]:
         median[b["run_name"]] = b["cpu_time"]
         if "pixels" in b:
             pixels[b["run_name"].split("/", 1)[1]] = b["pixels"]
-print("| Picture | Pixels | PictureAsset (ms) | bare libjpeg-turbo (ms) | ratio | within 5 % |")
-print("|---|---:|---:|---:|---:|---|")
+# Instructions of one decode each way (callgrind): free of the machine's noise.
+instructions = {}
+for r in lines("instructions.jsonl"):
+    instructions[(r["picture"], r["way"])] = r["instructions"]
+
+print("| Picture | Pixels | PictureAsset (ms) | bare libjpeg-turbo (ms) | ratio | within 5 % "
+      "| instructions ratio | extra instructions per output byte |")
+print("|---|---:|---:|---:|---:|---|---:|---:|")
 ratios = []
 for run in median:
     if not run.startswith("asset/"):
@@ -41,9 +47,13 @@ for run in median:
     ours, floor = median[run], median["bare/" + name]
     ratio = ours / floor
     ratios.append(ratio)
-    print(f"| {name} | {int(pixels.get(name, 0)):,} | {ours:.3f} | {floor:.3f} | {ratio:.3f} | {verdict(ratio <= 1.05)} |")
+    ia, ib = instructions.get((name, "asset")), instructions.get((name, "bare"))
+    icount = f"{ia / ib:.3f}" if ia and ib else "n/a"
+    extra = f"{(ia - ib) / (3 * pixels[name]):.2f}" if ia and ib and pixels.get(name) else "n/a"
+    print(f"| {name} | {int(pixels.get(name, 0)):,} | {ours:.3f} | {floor:.3f} | {ratio:.3f} | {verdict(ratio <= 1.05)} "
+          f"| {icount} | {extra} |")
 print(f"| all fourteen, geometric mean | | | | {statistics.geometric_mean(ratios):.3f} | "
-      f"{verdict(statistics.geometric_mean(ratios) <= 1.05)} |")
+      f"{verdict(statistics.geometric_mean(ratios) <= 1.05)} | | |")
 print()
 
 startup = json.loads((out / "startup.json").read_text())
