@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "assets/PixelBuffer.h"
+
 namespace rebus::assets {
 
 struct BmpImage {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgb;  // RGB888, top row first
+    PixelBuffer rgb;
     std::string error;              // empty when the file was read
 };
 

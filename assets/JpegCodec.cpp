@@ -113,7 +113,7 @@ bool startDecompress(Session& s, const DecodeSettings& settings)
     return true;
 }
 
-bool readRows(Session& s, std::vector<std::uint8_t>& rgb)
+bool readRows(Session& s, PixelBuffer& rgb)
 {
     if (setjmp(s.err.jump))
         return false;
@@ -160,7 +160,7 @@ JpegHeader readJpegHeader(std::span<const std::uint8_t> file)
 }
 
 std::string decodeJpeg(std::span<const std::uint8_t> file, const DecodeSettings& settings, int expectedWidth,
-                       int expectedHeight, std::vector<std::uint8_t>& rgb)
+                       int expectedHeight, PixelBuffer& rgb)
 {
     Session s;
     if (!openAndReadHeader(s, file) || !startDecompress(s, settings))
@@ -169,7 +169,7 @@ std::string decodeJpeg(std::span<const std::uint8_t> file, const DecodeSettings&
         static_cast<long>(s.cinfo.output_height) != expectedHeight || s.cinfo.out_color_components != 3)
         return "decoded size differs from the header";
     try {
-        rgb.assign(std::size_t{s.cinfo.output_width} * s.cinfo.output_height * 3, 0);
+        rgb.resize(std::size_t{s.cinfo.output_width} * s.cinfo.output_height * 3);
         if (s.cinfo.quantize_colors)
             s.indexRow.assign(s.cinfo.output_width, 0);
     } catch (const std::bad_alloc&) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/PixelBuffer.h"
+
 namespace rebus::assets {
 
 // Larger pictures are refused rather than risk an allocation of gigabytes.
@@ -29,6 +31,6 @@ struct DecodeSettings {
 // Decodes the whole picture at full scale into RGB888 rows, top row first.
 // Returns an error text, empty on success; warnings are not errors.
 std::string decodeJpeg(std::span<const std::uint8_t> file, const DecodeSettings& settings, int expectedWidth,
-                       int expectedHeight, std::vector<std::uint8_t>& rgb);
+                       int expectedHeight, PixelBuffer& rgb);
 
 }  // namespace rebus::assets

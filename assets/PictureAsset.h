@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/PixelBuffer.h"
+
 namespace rebus::assets {
 
 enum class PictureKind { Jpeg, Bmp };
@@ -75,7 +77,7 @@ private:
     int height_ = 0;
     bool rgbSource_ = false;  // JPEG: samples are R, G, B rather than Y, Cb, Cr
     bool decodeTried_ = false;
-    std::vector<std::uint8_t> pixels_;
+    PixelBuffer pixels_;
 };
 
 }  // namespace rebus::assets
