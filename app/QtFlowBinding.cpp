@@ -1,13 +1,13 @@
 #include "app/QtFlowBinding.h"
 
 #include <QApplication>
-#include <QScreen>
-#include <vector>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "app/MonitorPlacement.h"
 #include "app/X11Window.h"
@@ -80,21 +80,18 @@ void QtFlowBinding::terminateProcess() {
 }
 
 bool QtFlowBinding::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Close && event->type() != QEvent::WindowActivate) return false;
     const QVariant index = watched->property("rebusWindow");
-    if (!flow_ || !index.isValid() || !watched->isWidgetType()) return false;
+    if (!flow_ || !index.isValid()) return false;
     const auto id = static_cast<WindowId>(index.toInt());
-    switch (event->type()) {
-    case QEvent::Close:
-        // The flow decides what a close request does; the toolkit does nothing.
-        event->ignore();
-        flow_->closeRequested(id);
-        return true;
-    case QEvent::WindowActivate:
+    if (event->type() == QEvent::WindowActivate) {
         flow_->activated(id);
         return false;
-    default:
-        return false;
     }
+    // The flow decides what a close request does; the toolkit does nothing.
+    event->ignore();
+    flow_->closeRequested(id);
+    return true;
 }
 
 }  // namespace rebus
