@@ -29,12 +29,12 @@ std::string QuizModel::check()
         if (!score.judged[std::size_t(q)] || judged_[std::size_t(q)]) continue;
         // Judged by the last event: the scoring rule applies once, to the text
         // the field holds now.
-        const quiz::QuestionSpec& spec = quiz::kQuestions[std::size_t(q)];
+        const quiz::QuestionSpec& question = quiz::kQuestions[std::size_t(q)];
         const QString text = formOf(windows_, q).edit("Edit1")->text();
         judged_[std::size_t(q)] = true;
         locked_[std::size_t(q)] = text;
-        right_[std::size_t(q)] = text == qs(spec.answer);
-        if (spec.rule == quiz::ScoringRule::Set)
+        right_[std::size_t(q)] = text == qs(question.answer);
+        if (question.rule == quiz::ScoringRule::Set)
             count_ = right_[std::size_t(q)] ? 1 : 0;
         else
             count_ += right_[std::size_t(q)] ? 1 : 0;
