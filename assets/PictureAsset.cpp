@@ -16,9 +16,15 @@ const char* kindName(PictureKind kind) { return kind == PictureKind::Jpeg ? "JPE
 }  // namespace
 
 PictureAsset::PictureAsset(std::string holder, PictureRole role, PictureKind kind,
-                           std::span<const std::uint8_t> fileBytes)
-    : holder_(std::move(holder)), role_(role), kind_(kind), fileBytes_(fileBytes.begin(), fileBytes.end())
+                           std::span<const std::uint8_t> fileBytes, ByteStorage storage)
+    : holder_(std::move(holder)), role_(role), kind_(kind)
 {
+    if (storage == ByteStorage::CarriedInProgram) {
+        fileBytes_ = fileBytes;
+    } else {
+        ownedBytes_.assign(fileBytes.begin(), fileBytes.end());
+        fileBytes_ = ownedBytes_;
+    }
 }
 
 void PictureAsset::becomeEmpty(const std::string& why)
@@ -31,9 +37,10 @@ void PictureAsset::becomeEmpty(const std::string& why)
     std::cerr << ("rebus: " + holder_ + ": " + kindName(kind_) + " left empty: " + why + "\n") << std::flush;
 }
 
-PictureAsset PictureAsset::jpeg(std::string holder, PictureRole role, std::span<const std::uint8_t> fileBytes)
+PictureAsset PictureAsset::jpeg(std::string holder, PictureRole role, std::span<const std::uint8_t> fileBytes,
+                                ByteStorage storage)
 {
-    PictureAsset a(std::move(holder), role, PictureKind::Jpeg, fileBytes);
+    PictureAsset a(std::move(holder), role, PictureKind::Jpeg, fileBytes, storage);
     const JpegHeader h = readJpegHeader(a.fileBytes_);
     if (!h.error.empty()) {
         a.becomeEmpty("cannot read the header: " + h.error);
@@ -45,9 +52,10 @@ PictureAsset PictureAsset::jpeg(std::string holder, PictureRole role, std::span<
     return a;
 }
 
-PictureAsset PictureAsset::glyph(std::string holder, PictureRole role, std::span<const std::uint8_t> fileBytes)
+PictureAsset PictureAsset::glyph(std::string holder, PictureRole role, std::span<const std::uint8_t> fileBytes,
+                                 ByteStorage storage)
 {
-    PictureAsset a(std::move(holder), role, PictureKind::Bmp, fileBytes);
+    PictureAsset a(std::move(holder), role, PictureKind::Bmp, fileBytes, storage);
     BmpImage img = readBmp(a.fileBytes_);
     if (!img.error.empty()) {
         a.becomeEmpty("cannot read the file: " + img.error);

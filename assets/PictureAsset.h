@@ -25,15 +25,22 @@ int displayDepth();
 // One picture carried in the program: a JPEG held by a picture control or a
 // BMP glyph held by a glyph button. Pixels are RGB888, top row first, rows of
 // width*3 bytes with no padding.
+// Where an asset's file bytes live. Files carried in the program's own data
+// are there for the whole run, so the asset keeps a view of them; any other
+// bytes are copied and owned by the asset.
+enum class ByteStorage { Copy, CarriedInProgram };
+
 class PictureAsset {
 public:
     // Keeps the bytes and reads the markers up to the first start-of-scan;
     // decodes nothing. An unreadable header leaves the asset empty and is
     // reported once on stderr with the holder's name.
-    static PictureAsset jpeg(std::string holder, PictureRole role, std::span<const std::uint8_t> fileBytes);
+    static PictureAsset jpeg(std::string holder, PictureRole role, std::span<const std::uint8_t> fileBytes,
+                             ByteStorage storage = ByteStorage::Copy);
     // Reads the pixels now. A malformed file leaves the asset empty and is
     // reported once on stderr with the holder's name.
-    static PictureAsset glyph(std::string holder, PictureRole role, std::span<const std::uint8_t> fileBytes);
+    static PictureAsset glyph(std::string holder, PictureRole role, std::span<const std::uint8_t> fileBytes,
+                              ByteStorage storage = ByteStorage::Copy);
 
     PictureAsset(PictureAsset&&) noexcept = default;
     PictureAsset& operator=(PictureAsset&&) noexcept = default;
@@ -66,13 +73,15 @@ public:
     static long decodeCount();
 
 private:
-    PictureAsset(std::string holder, PictureRole role, PictureKind kind, std::span<const std::uint8_t> fileBytes);
+    PictureAsset(std::string holder, PictureRole role, PictureKind kind, std::span<const std::uint8_t> fileBytes,
+                 ByteStorage storage);
     void becomeEmpty(const std::string& why);
 
     std::string holder_;
     PictureRole role_;
     PictureKind kind_;
-    std::vector<std::uint8_t> fileBytes_;
+    std::vector<std::uint8_t> ownedBytes_;      // empty when the bytes are carried in the program
+    std::span<const std::uint8_t> fileBytes_;  // a moved vector keeps its buffer, so this stays valid
     int width_ = 0;
     int height_ = 0;
     bool rgbSource_ = false;  // JPEG: samples are R, G, B rather than Y, Cb, Cr

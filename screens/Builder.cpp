@@ -35,6 +35,10 @@ struct Context {
     std::span<const std::uint8_t> file(std::string_view name) const {
         return options.files ? options.files(name) : assets::embeddedFile(name);
     }
+    // The program's own files stay in its data for the run; a test's are copied.
+    assets::ByteStorage storage() const {
+        return options.files ? assets::ByteStorage::Copy : assets::ByteStorage::CarriedInProgram;
+    }
 
     std::string holder(const ControlDescription& c) const {
         return std::string(screen.name) + "." + std::string(c.name);
@@ -94,7 +98,7 @@ void buildImage(const ControlDescription& c, Context& ctx) {
     std::unique_ptr<assets::PictureAsset> asset;
     if (c.picture)
         asset = std::make_unique<assets::PictureAsset>(assets::PictureAsset::jpeg(
-            ctx.holder(c), c.picture->role, ctx.file(c.picture->file)));
+            ctx.holder(c), c.picture->role, ctx.file(c.picture->file), ctx.storage()));
     auto picture = std::make_unique<Picture>(std::string(c.name), std::move(asset));
     picture->setRect(ctx.placeOf(c));
     picture->setVisible(c.visible.value_or(true));
@@ -107,7 +111,7 @@ QWidget* buildBitBtn(const ControlDescription& c, Context& ctx) {
     std::unique_ptr<assets::PictureAsset> glyph;
     if (c.glyph)
         glyph = std::make_unique<assets::PictureAsset>(
-            assets::PictureAsset::glyph(ctx.holder(c), c.glyph->role, ctx.file(c.glyph->file)));
+            assets::PictureAsset::glyph(ctx.holder(c), c.glyph->role, ctx.file(c.glyph->file), ctx.storage()));
     auto* button = new GlyphButton(text(c.caption.value_or("")), std::move(glyph), ctx.form.clientArea());
     applyCommon(button, c, ctx);
     setColors(button, toQColor(ctx.fontOf(c).color), toQColor(Color::clBtnFace));

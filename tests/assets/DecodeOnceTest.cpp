@@ -54,3 +54,35 @@ TEST(DecodeOnce, HeaderReadingDecodesNothingAndTheFirstRequestDecodesOnce)
 
 }  // namespace
 }  // namespace rebus::assets
+
+namespace rebus::assets {
+namespace {
+
+// Bytes carried in the program are viewed where they lie; any other bytes are
+// copied, and the copy goes with the asset when it moves.
+TEST(FileBytes, CarriedBytesAreViewedAndOtherBytesAreOwnedThroughAMove)
+{
+    testing::JpegRecipe r;
+    r.width = 8;
+    r.height = 8;
+    auto file = std::make_unique<std::vector<std::uint8_t>>(testing::makeJpeg(r));
+
+    PictureAsset carried = PictureAsset::jpeg("Form1.Image2", PictureRole::Rebus, *file, ByteStorage::CarriedInProgram);
+    EXPECT_EQ(carried.fileBytes().data(), file->data());
+
+    PictureAsset copied = PictureAsset::jpeg("Form1.Image2", PictureRole::Rebus, *file);
+    EXPECT_NE(copied.fileBytes().data(), file->data());
+    const std::vector<std::uint8_t> expected = *file;
+    file.reset();  // the copy must not depend on the caller's buffer
+
+    std::vector<PictureAsset> held;
+    held.push_back(std::move(copied));
+    for (int i = 0; i < 8; ++i)  // growing the vector moves the asset again
+        held.push_back(PictureAsset::jpeg("Form1.Image2", PictureRole::Rebus, expected));
+    ASSERT_EQ(held[0].fileBytes().size(), expected.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), held[0].fileBytes().begin()));
+    EXPECT_EQ(held[0].pixels().size(), 8u * 8u * 3u);
+}
+
+}  // namespace
+}  // namespace rebus::assets
