@@ -143,9 +143,13 @@ void QuizDesktopTest::clickMenuBarEntry(int index) {
     const int menuBar = form1.height - kForm1.client.height();
     // The pointer away from the bar, so that no entry is drawn highlighted.
     desktop_->tool({"xdotool", "mousemove", "1900", "600"});
-    const QImage shot = desktop_->screenshot();
+    // The bar may not be painted yet when the window has just been mapped.
     const QRect bar(form1.x, form1.y, form1.width, menuBar);
-    const std::vector<int> entries = menuBarEntryCentres(shot, bar);
+    std::vector<int> entries;
+    waitUntil([&] {
+        entries = menuBarEntryCentres(desktop_->screenshot(), bar);
+        return int(entries.size()) > index;
+    });
     ASSERT_GT(int(entries.size()), index) << "menu bar entries found: " << entries.size();
     desktop_->click(entries[size_t(index)], form1.y + menuBar / 2);
 }
