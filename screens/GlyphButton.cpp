@@ -3,7 +3,6 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
@@ -15,9 +14,9 @@ namespace rebus::screens {
 
 namespace {
 
-QImage cutOut(const assets::PictureAsset& glyph) {
+QImage cutOut(assets::PictureAsset& glyph) {
     QImage image(glyph.width(), glyph.height(), QImage::Format_ARGB32);
-    const auto px = const_cast<assets::PictureAsset&>(glyph).pixels();
+    const auto px = glyph.pixels();  // a glyph holds its pixels from its creation
     const auto key = glyph.transparentColor();
     for (int y = 0; y < glyph.height(); ++y)
         for (int x = 0; x < glyph.width(); ++x) {
@@ -30,10 +29,10 @@ QImage cutOut(const assets::PictureAsset& glyph) {
 
 // Every pixel that is not pure white, in the light colour one pixel down and
 // right, then in the shadow colour in place.
-QImage silhouette(const assets::PictureAsset& glyph) {
+QImage silhouette(assets::PictureAsset& glyph) {
     QImage image(glyph.width() + 1, glyph.height() + 1, QImage::Format_ARGB32);
     image.fill(0u);
-    const auto px = const_cast<assets::PictureAsset&>(glyph).pixels();
+    const auto px = glyph.pixels();  // a glyph holds its pixels from its creation
     const QRgb light = toQColor(Color::clBtnHighlight).rgb();
     const QRgb shadow = toQColor(Color::clBtnShadow).rgb();
     for (int pass = 0; pass < 2; ++pass)
@@ -83,13 +82,10 @@ GlyphButton::GlyphButton(const QString& caption, std::unique_ptr<assets::Picture
 }
 
 void GlyphButton::paintEvent(QPaintEvent*) {
-    // Drawn whole into a buffer and copied, so the face never flickers.
-    QPixmap buffer(size());
-    {
-        QPainter painter(&buffer);
-        paintFace(painter);
-    }
-    QPainter(this).drawPixmap(0, 0, buffer);
+    // The face is drawn whole into the window's off-screen backing store and
+    // copied to the screen from there, so it never flickers.
+    QPainter painter(this);
+    paintFace(painter);
 }
 
 void GlyphButton::paintFace(QPainter& painter) {

@@ -26,6 +26,7 @@ void Label::measure() {
     // An empty caption measures as one space; tabs are expanded.
     const QString text = caption_.isEmpty() ? QStringLiteral(" ") : caption_;
     const int width = metrics.horizontalAdvance(QString(text).replace(u'\t', QStringLiteral("        ")));
+    ascent_ = metrics.ascent();
     setRect(QRect(rect().topLeft(), QSize(width, metrics.height())));
 }
 
@@ -33,7 +34,7 @@ void Label::paint(QPainter& painter) {
     const QRect box(QPoint(0, 0), rect().size());
     painter.fillRect(box, boxColor_);
     painter.setFont(font_);
-    const int baseline = QFontMetrics(font_).ascent();
+    const int baseline = ascent_;
     if (isEnabled()) {
         painter.setPen(textColor_);
         painter.drawText(QPoint(0, baseline), caption_);

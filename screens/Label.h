@@ -28,6 +28,7 @@ private:
     QFont font_;
     QColor textColor_, boxColor_;
     QString caption_;
+    int ascent_ = 0;  // of font_, measured with the caption
 };
 
 }  // namespace rebus::screens
