@@ -1,7 +1,6 @@
 // The nine real windows, built as the program builds them, off screen.
 #include <QApplication>
 #include <QScreen>
-#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,20 +16,10 @@
 #include "screens/MemoBox.h"
 #include "screens/Picture.h"
 #include "screens/forms/Windows.h"
+#include "widgets/TestForm.h"
 
 namespace rebus::screens {
 namespace {
-
-// Key events carrying each letter, as a keyboard with a Russian layout sends
-// them; QTest's own helpers know only Latin keys.
-void typeText(QWidget* target, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
-        QApplication::sendEvent(target, &release);
-    }
-}
 
 class NineWindows : public ::testing::Test {
 protected:
@@ -130,7 +119,7 @@ TEST_F(NineWindows, QuestionOnePlayedThroughItsControls) {
 
     EXPECT_FALSE(f.memo("Memo2")->isVisibleTo(&f));
     f.edit("Edit1")->setFocus();
-    typeText(f.edit("Edit1"), QString::fromUtf8("Лимон"));
+    testing::typeText(f.edit("Edit1"), QString::fromUtf8("Лимон"));
     EXPECT_TRUE(f.memo("Memo2")->isVisibleTo(&f));
 
     f.glyphButton("BitBtn3")->click();
