@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/MonitorPlacement.h"
+#include "flow/MonitorPlacement.h"
 #include "app/X11Window.h"
 
 namespace rebus {

@@ -3,8 +3,8 @@
 #include <QObject>
 #include <array>
 
-#include "app/FlowBinding.h"
-#include "app/WindowFlow.h"
+#include "flow/FlowBinding.h"
+#include "flow/WindowFlow.h"
 
 class QWidget;
 

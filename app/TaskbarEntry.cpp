@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include "app/WindowFlow.h"
+#include "flow/WindowFlow.h"
 #include "app/X11Window.h"
 
 namespace rebus {

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/ProcessFlow.h"
+#include "flow/ProcessFlow.h"
 #include "app/QtFlowBinding.h"
 #include "app/TaskbarEntry.h"
-#include "app/WindowFlow.h"
+#include "flow/WindowFlow.h"
 #include "app/X11Window.h"
 #include "assets/PictureAsset.h"
 #include "screens/Look.h"

@@ -14,9 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/ProcessFlow.h"
+#include "flow/ProcessFlow.h"
 #include "app/QtFlowBinding.h"
-#include "app/WindowFlow.h"
+#include "flow/WindowFlow.h"
 #include "assets/PictureAsset.h"
 #include "bench/PeakRss.h"
 #include "screens/ClientArea.h"

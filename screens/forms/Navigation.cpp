@@ -1,7 +1,7 @@
 #include "screens/forms/Navigation.h"
 
-#include "app/ProcessFlow.h"
-#include "app/Transitions.h"
+#include "flow/ProcessFlow.h"
+#include "flow/Transitions.h"
 #include "screens/Form.h"
 
 namespace rebus::screens {

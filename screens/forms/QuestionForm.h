@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/WindowId.h"
+#include "flow/WindowId.h"
 #include "quiz/QuestionSpec.h"
 #include "quiz/QuestionView.h"
 #include "screens/Form.h"

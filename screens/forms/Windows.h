@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "app/WindowId.h"
+#include "flow/WindowId.h"
 #include "screens/Builder.h"
 #include "screens/Form.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/FlowBinding.h"
-#include "app/WindowFlow.h"
-#include "app/WindowId.h"
+#include "flow/FlowBinding.h"
+#include "flow/WindowFlow.h"
+#include "flow/WindowId.h"
 
 namespace rebus::test {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "FakeFlowBinding.h"
-#include "app/Transitions.h"
-#include "app/WindowFlow.h"
+#include "flow/Transitions.h"
+#include "flow/WindowFlow.h"
 
 namespace rebus {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "FakeFlowBinding.h"
-#include "app/WindowFlow.h"
+#include "flow/WindowFlow.h"
 
 namespace rebus {
 namespace {

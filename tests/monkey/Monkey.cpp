@@ -9,7 +9,7 @@
 #include <QTest>
 #include <vector>
 
-#include "app/Transitions.h"
+#include "flow/Transitions.h"
 #include "tests/monkey/Texts.h"
 
 namespace rebus::monkey {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "app/WindowFlow.h"
+#include "flow/WindowFlow.h"
 #include "quiz/Score.h"
 #include "screens/forms/Windows.h"
 

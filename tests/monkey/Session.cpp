@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/ProcessFlow.h"
+#include "flow/ProcessFlow.h"
 #include "assets/EmbeddedFiles.h"
 #include "quiz/Score.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/QtFlowBinding.h"
-#include "app/WindowFlow.h"
+#include "flow/WindowFlow.h"
 #include "screens/forms/Windows.h"
 
 namespace rebus::monkey {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/WindowFlow.h"
+#include "flow/WindowFlow.h"
 
 namespace rebus {
 

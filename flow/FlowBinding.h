@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/WindowId.h"
+#include "flow/WindowId.h"
 
 namespace rebus {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/FlowBinding.h"
-#include "app/WindowId.h"
+#include "flow/FlowBinding.h"
+#include "flow/WindowId.h"
 
 namespace rebus {
 

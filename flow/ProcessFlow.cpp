@@ -1,4 +1,4 @@
-#include "app/ProcessFlow.h"
+#include "flow/ProcessFlow.h"
 
 namespace rebus {
 

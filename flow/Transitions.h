@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/WindowId.h"
+#include "flow/WindowId.h"
 
 namespace rebus {
 

@@ -1,4 +1,4 @@
-#include "app/Transitions.h"
+#include "flow/Transitions.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "app/MonitorPlacement.h"
+#include "flow/MonitorPlacement.h"
 
 #include <algorithm>
 #include <cstdint>

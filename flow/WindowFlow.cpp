@@ -1,9 +1,9 @@
-#include "app/WindowFlow.h"
+#include "flow/WindowFlow.h"
 
 #include <algorithm>
 #include <exception>
 
-#include "app/Transitions.h"
+#include "flow/Transitions.h"
 
 namespace rebus {
 

@@ -1,4 +1,4 @@
-#include "app/WindowId.h"
+#include "flow/WindowId.h"
 
 namespace rebus {
 
