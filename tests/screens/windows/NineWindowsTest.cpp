@@ -24,6 +24,7 @@ namespace {
 class NineWindows : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        quiz::processScore() = quiz::Score{};  // as at start-up, whatever ran before
         decodesBeforeBuild = assets::PictureAsset::decodeCount();
         windows = new Windows(BuildOptions{.screenDpi = 96});
         decodesAfterBuild = assets::PictureAsset::decodeCount();
