@@ -5,12 +5,14 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "flow/MonitorPlacement.h"
 #include "app/X11Window.h"
+#include "flow/MonitorPlacement.h"
+#include "screens/Form.h"
 
 namespace rebus {
 
@@ -18,6 +20,11 @@ void QtFlowBinding::adopt(WindowId id, QWidget* window) {
     windows_[indexOf(id)] = window;
     window->setProperty("rebusWindow", int(indexOf(id)));
     window->installEventFilter(this);
+    if (!connected_) {
+        connected_ = true;
+        connect(qApp, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) { applicationStateChanged(state); });
+    }
 }
 
 namespace {
@@ -40,30 +47,63 @@ void followActiveMonitor(QWidget* window) {
     window->move(p.left, p.top);
 }
 
+bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
 }  // namespace
 
+void QtFlowBinding::keepOffTaskbar(QWidget* window) const {
+    // The window manager forgets a window's states whenever the window is
+    // withdrawn, so they are asked for again before every map.
+    if (onX11()) x11::keepOffTaskbar(window);
+}
+
 void QtFlowBinding::showWindow(WindowId id) {
-    QWidget* w = windows_[indexOf(id)];
+    QWidget* w = windowOf(id);
     followActiveMonitor(w);
-    if (!shownBefore_[indexOf(id)]) {
-        shownBefore_[indexOf(id)] = true;
-        if (QGuiApplication::platformName() == QLatin1String("xcb")) x11::keepOffTaskbar(w);
+    if (!w->isVisible()) {
+        keepOffTaskbar(w);
+        // A window described by its outer size opens at that size, not
+        // first as large as its client area and then smaller.
+        auto* form = dynamic_cast<screens::Form*>(w);
+        if (onX11() && form && form->awaitsFrame())
+            if (const auto frame = x11::frameExtents(w)) form->fitFrame(*frame);
     }
     w->showNormal();
-    w->raise();
-    w->activateWindow();
+    bringForward(id);
 }
 
 void QtFlowBinding::raiseWindow(WindowId id) {
-    QWidget* w = windows_[indexOf(id)];
-    w->raise();
-    w->activateWindow();
+    QWidget* w = windowOf(id);
+    // A window minimised through its own frame comes back as it was.
+    if (w->windowState() & Qt::WindowMinimized) {
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        w->show();
+    }
+    bringForward(id);
 }
 
-void QtFlowBinding::hideWindow(WindowId id) { windows_[indexOf(id)]->hide(); }
+void QtFlowBinding::restoreWindow(WindowId id) {
+    QWidget* w = windowOf(id);
+    if (!w->isVisible()) keepOffTaskbar(w);
+    w->setWindowState(stateWhenHidden_[indexOf(id)] & ~Qt::WindowMinimized);
+    w->show();
+}
 
-void QtFlowBinding::activateWindow(WindowId id) {
-    QWidget* w = windows_[indexOf(id)];
+void QtFlowBinding::hideWindow(WindowId id) {
+    QWidget* w = windowOf(id);
+    if (pending_ == id) pending_.reset();
+    if (w->isActiveWindow()) inFront_ = false;  // until the next window takes over
+    // The window manager forgets the states of a withdrawn window, and the
+    // toolkit follows it: remember them for the program's restore.
+    stateWhenHidden_[indexOf(id)] = w->windowState();
+    w->hide();
+}
+
+void QtFlowBinding::activateWindow(WindowId id) { raiseWindow(id); }
+
+void QtFlowBinding::bringForward(WindowId id) {
+    QWidget* w = windowOf(id);
+    pending_ = id;
     w->raise();
     w->activateWindow();
 }
@@ -79,19 +119,35 @@ void QtFlowBinding::terminateProcess() {
     std::exit(0);
 }
 
+void QtFlowBinding::applicationStateChanged(Qt::ApplicationState state) {
+    if (state != Qt::ApplicationActive) inFront_ = false;
+}
+
 bool QtFlowBinding::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Close && event->type() != QEvent::WindowActivate) return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Close && type != QEvent::WindowActivate && type != QEvent::WindowStateChange) return false;
     const QVariant index = watched->property("rebusWindow");
     if (!flow_ || !index.isValid()) return false;
     const auto id = static_cast<WindowId>(index.toInt());
-    if (event->type() == QEvent::WindowActivate) {
+    auto* window = static_cast<QWidget*>(watched);
+    switch (type) {
+    case QEvent::WindowActivate:
+        if (pending_ == id) pending_.reset();
+        inFront_ = true;
         flow_->activated(id);
         return false;
+    case QEvent::WindowStateChange: {
+        const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+        const bool now = window->windowState() & Qt::WindowMinimized;
+        if (!was && now && flow_->visible(id) && minimizeProgram_) minimizeProgram_();
+        return false;
     }
-    // The flow decides what a close request does; the toolkit does nothing.
-    event->ignore();
-    flow_->closeRequested(id);
-    return true;
+    default:
+        // The flow decides what a close request does; the toolkit does nothing.
+        event->ignore();
+        flow_->closeRequested(id);
+        return true;
+    }
 }
 
 }  // namespace rebus

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "flow/FlowBinding.h"
 #include "flow/WindowFlow.h"
@@ -18,21 +21,43 @@ public:
 
     void attach(WindowFlow& flow) { flow_ = &flow; }
     void adopt(WindowId id, QWidget* window);
+    // How the program as a whole is minimised (its task-bar entry does it):
+    // a window minimised by the window manager's own command takes the
+    // whole program with it.
+    void onWindowMinimized(std::function<void()> minimizeProgram) { minimizeProgram_ = std::move(minimizeProgram); }
 
     void showWindow(WindowId window) override;
     void raiseWindow(WindowId window) override;
     void hideWindow(WindowId window) override;
+    void restoreWindow(WindowId window) override;
     void activateWindow(WindowId window) override;
     void stopEventLoop() override;
     [[noreturn]] void terminateProcess() override;
+
+    // The window the binding asked to activate and that the window manager
+    // has not activated yet: the desktop may pass the focus elsewhere
+    // meanwhile (to the task-bar entry, say), which is no act of the user.
+    std::optional<WindowId> pendingActivation() const { return pending_; }
+    // Whether one of the program's windows held the focus last, with the
+    // program in front all the while.
+    bool programInFront() const { return inFront_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* windowOf(WindowId id) const { return windows_[indexOf(id)]; }
+    void keepOffTaskbar(QWidget* window) const;
+    void bringForward(WindowId id);
+    void applicationStateChanged(Qt::ApplicationState state);
+
     WindowFlow* flow_ = nullptr;
     std::array<QWidget*, kCreationOrder.size()> windows_{};
-    std::array<bool, kCreationOrder.size()> shownBefore_{};
+    std::array<Qt::WindowStates, kCreationOrder.size()> stateWhenHidden_{};
+    std::function<void()> minimizeProgram_;
+    std::optional<WindowId> pending_;
+    bool inFront_ = false;
+    bool connected_ = false;
 };
 
 }  // namespace rebus

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "flow/WindowFlow.h"
+#include "app/QtFlowBinding.h"
 #include "app/X11Window.h"
 
 namespace rebus {
@@ -15,8 +16,8 @@ QString taskbarTitle(const QString& programPath) {
     return base.left(1).toUpper() + base.mid(1).toLower();
 }
 
-TaskbarEntry::TaskbarEntry(WindowFlow& flow, const QString& title, const QIcon& icon)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), flow_(flow) {
+TaskbarEntry::TaskbarEntry(WindowFlow& flow, const QtFlowBinding& binding, const QString& title, const QIcon& icon)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), flow_(flow), binding_(binding) {
     setWindowTitle(title);
     setWindowIcon(icon);
     setGeometry(0, 0, 1, 1);
@@ -26,6 +27,10 @@ TaskbarEntry::TaskbarEntry(WindowFlow& flow, const QString& title, const QIcon& 
 void TaskbarEntry::present() {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) x11::makeShapeEmpty(this);
     showMinimized();
+}
+
+void TaskbarEntry::minimizeProgram() {
+    if (!(windowState() & Qt::WindowMinimized)) showMinimized();
 }
 
 void TaskbarEntry::changeEvent(QEvent* event) {
@@ -45,10 +50,23 @@ void TaskbarEntry::closeEvent(QCloseEvent* event) {
 }
 
 bool TaskbarEntry::event(QEvent* event) {
-    // The entry itself is never the window the user works in: pass the
-    // activation on to the program's active window.
-    if (event->type() == QEvent::WindowActivate) flow_.taskbarActivated();
+    if (event->type() == QEvent::WindowActivate) activatedByDesktop();
     return QWidget::event(event);
+}
+
+void TaskbarEntry::activatedByDesktop() {
+    // Restoring the entry activates it too; the restore brings the windows back.
+    if (windowState() & Qt::WindowMinimized) return;
+    // The entry is activated when its button is clicked. With one of the
+    // program's windows in front, that click minimises the program. The
+    // desktop may also pass the focus here while a window the program asked
+    // for is still on its way; that is no click, and the entry itself is never
+    // the window the user works in: the activation goes on to the program's
+    // active window.
+    if (binding_.programInFront() && !binding_.pendingActivation())
+        minimizeProgram();
+    else
+        flow_.taskbarActivated();
 }
 
 }  // namespace rebus

@@ -4,18 +4,23 @@
 
 namespace rebus {
 
+class QtFlowBinding;
 class WindowFlow;
 
 // The program's one task-bar entry: a window that is never seen (it has an
 // empty shape) and stands for the whole program, as the application window
 // of the original platform did. Its restore, minimise and close are reported
-// to the flow; the program's real windows stay out of the task bar.
+// to the flow; the program's real windows stay out of the task bar. Like any
+// task-bar button, a click on it while the program is in front minimises the
+// program, and a click while it is minimised brings it back.
 class TaskbarEntry : public QWidget {
 public:
-    TaskbarEntry(WindowFlow& flow, const QString& title, const QIcon& icon);
+    TaskbarEntry(WindowFlow& flow, const QtFlowBinding& binding, const QString& title, const QIcon& icon);
 
     // Shows the entry minimised: the run begins with no window on the screen.
     void present();
+    // Minimises the program as a whole.
+    void minimizeProgram();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -23,7 +28,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void activatedByDesktop();
+
     WindowFlow& flow_;
+    const QtFlowBinding& binding_;
 };
 
 // The entry's title: the program file's name up to its first dot, capitalised.

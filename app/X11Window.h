@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QMargins>
+#include <optional>
+
 class QWidget;
 
 namespace rebus::x11 {
@@ -11,6 +14,11 @@ bool displayAnswers();
 // manager to leave them out of the task bar and the pager. Must be called
 // before the window is first mapped.
 void keepOffTaskbar(QWidget* window);
+
+// The frame the window manager will put around the window, asked for before
+// the window is first mapped (_NET_REQUEST_FRAME_EXTENTS); nothing when the
+// window manager does not answer within a moment.
+std::optional<QMargins> frameExtents(QWidget* window);
 
 // An empty shape: the window is neither seen nor hit by the mouse.
 void makeShapeEmpty(QWidget* window);

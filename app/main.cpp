@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "flow/ProcessFlow.h"
+#include "app/ClickBurstGuard.h"
 #include "app/QtFlowBinding.h"
+#include "app/SessionEnd.h"
 #include "app/TaskbarEntry.h"
-#include "flow/WindowFlow.h"
 #include "app/X11Window.h"
+#include "flow/ProcessFlow.h"
+#include "flow/WindowFlow.h"
 #include "assets/PictureAsset.h"
 #include "screens/Look.h"
 #include "screens/forms/Windows.h"
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, argv);
     (void)argc;
     app.setQuitOnLastWindowClosed(false);
+    // Every window carries the program's icon: the entry and the title bars.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/rebus/icon.png")));
     rebus::screens::applyLook(app);
     rebus::assets::setDisplayDepth(app.primaryScreen()->depth());
 
@@ -65,9 +69,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const QIcon icon(QStringLiteral(":/rebus/icon.png"));
-    rebus::TaskbarEntry entry(flow, rebus::taskbarTitle(QCoreApplication::applicationFilePath()), icon);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, [&flow] { flow.sessionEnding(); });
+    rebus::TaskbarEntry entry(flow, binding, rebus::taskbarTitle(QCoreApplication::applicationFilePath()),
+                              QApplication::windowIcon());
+    binding.onWindowMinimized([&entry] { entry.minimizeProgram(); });
+    const rebus::SessionEnd sessionEnd(flow);
+    const rebus::ClickBurstGuard clickBurstGuard;
     flow.startupComplete();
     entry.present();
     return app.exec();

@@ -14,6 +14,9 @@ public:
     // Raise and activate a window that is already visible.
     virtual void raiseWindow(WindowId window) = 0;
     virtual void hideWindow(WindowId window) = 0;
+    // Make a window visible again, as it was, when the program as a whole
+    // comes back from being minimised (a maximised window stays maximised).
+    virtual void restoreWindow(WindowId window) = 0;
     virtual void activateWindow(WindowId window) = 0;
     // Stop the event loop once the events already waiting have been handled.
     virtual void stopEventLoop() = 0;

@@ -74,7 +74,12 @@ bool WindowFlow::runHandler(WindowId window, std::string_view handler) {
     return true;
 }
 
-void WindowFlow::closeRequested(WindowId window) { Close(window); }
+void WindowFlow::closeRequested(WindowId window) {
+    Close(window);
+    // A close request that leaves nothing of the program on the screen asks
+    // to leave the quiz: the run must not go on invisibly.
+    if (runState_ == RunState::Running && stacking_.empty()) endByRoadA();
+}
 
 void WindowFlow::taskbarRestored() {
     if (runState_ == RunState::Waiting && mainState_ == MainWindowState::Minimized && main_ &&
@@ -87,7 +92,7 @@ void WindowFlow::taskbarRestored() {
     // The program as a whole comes back: the windows that were visible reappear.
     if (!programMinimized_) return;
     programMinimized_ = false;
-    for (WindowId w : stacking_) binding_.showWindow(w);
+    for (WindowId w : stacking_) binding_.restoreWindow(w);
     if (active_) binding_.activateWindow(*active_);
 }
 

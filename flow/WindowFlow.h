@@ -35,8 +35,12 @@ public:
     bool runHandler(WindowId window, std::string_view handler);
 
     // Notifications from the binding.
+    // A close request from the desktop. Unlike Close, it also ends the run
+    // when it leaves no window of the program visible.
     void closeRequested(WindowId window);
     void taskbarRestored();
+    // The program as a whole was minimised: through its entry, or by the
+    // window manager's own command on one of its windows.
     void taskbarMinimized();
     void taskbarCloseRequested();
     void sessionEnding();

@@ -164,6 +164,11 @@ void Form::fitOuterSize() {
     if (outerFitted_ || !windowHandle() || !isVisible()) return;
     const QMargins frame = windowHandle()->frameMargins();
     if (frame.isNull() && !(windowFlags() & Qt::FramelessWindowHint)) return;
+    fitFrame(frame);
+}
+
+void Form::fitFrame(const QMargins& frame) {
+    if (outerFitted_) return;
     outerFitted_ = true;
     resize(outerSize_.width() - frame.left() - frame.right(), outerSize_.height() - frame.top() - frame.bottom());
 }

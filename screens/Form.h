@@ -60,6 +60,10 @@ public:
     // An outer size includes the frame, which is known only once the window
     // manager has framed the window.
     void setOuterSize(QSize size);
+    // Whether the window still waits to learn its frame to fit its outer
+    // size, and the frame once it is known (before the first map, ideally).
+    bool awaitsFrame() const { return !outerFitted_; }
+    void fitFrame(const QMargins& frame);
     void addDrawn(std::unique_ptr<DrawnControl> control);
     void addWindowed(std::string name, QWidget* widget);
     void addMenuItem(std::string name, QAction* action);

@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(CloseRequest, CloseRequestMainTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A close request for any other window hides that window alone; the run
-// goes on, and the task-bar entry still ends it.
+// goes on, and the task-bar entry still ends it. When it leaves no window of
+// the quiz on the screen, the player has asked to leave: the run ends.
 enum class Way { Next, Rules, Credits, LastClose };
 enum class Means { CloseRequest, AltF4 };
 
@@ -69,13 +70,14 @@ struct OtherCloseCase {
     Means means;
     std::vector<std::string> stayVisible;
     std::vector<std::string> stayHidden;
+    bool endsRun = false;
 };
 
 void PrintTo(const OtherCloseCase& c, std::ostream* os) { *os << c.name; }
 
 class CloseRequestOtherTest : public QuizDesktopTest, public ::testing::WithParamInterface<OtherCloseCase> {};
 
-TEST_P(CloseRequestOtherTest, HidesOnlyThatWindow) {
+TEST_P(CloseRequestOtherTest, HidesOnlyThatWindowOrEndsTheRunWithTheLast) {
     const OtherCloseCase& c = GetParam();
     const std::optional<XWindow> e = entry();
     ASSERT_TRUE(e);
@@ -102,6 +104,10 @@ TEST_P(CloseRequestOtherTest, HidesOnlyThatWindow) {
     } else {
         desktop().requestClose(*target);
     }
+    if (c.endsRun) {
+        expectExitsWithZero();
+        return;
+    }
     ASSERT_TRUE(waitViewable(c.target, false)) << c.target << " was not hidden";
     EXPECT_TRUE(running());
     for (const std::string& title : c.stayVisible) EXPECT_TRUE(isViewable(title)) << title;
@@ -115,13 +121,15 @@ using W = Way;
 INSTANTIATE_TEST_SUITE_P(
     CloseRequest, CloseRequestOtherTest,
     ::testing::Values(
-        OtherCloseCase{"Form2", {W::Next}, "Form2", Means::CloseRequest, {}, {"Form1", "Form3"}},
-        OtherCloseCase{"Form2ByAltF4", {W::Next}, "Form2", Means::AltF4, {}, {"Form1", "Form3"}},
-        OtherCloseCase{"Form3", {W::Next, W::Next}, "Form3", Means::CloseRequest, {}, {"Form4"}},
-        OtherCloseCase{"Form4ByAltF4", {W::Next, W::Next, W::Next}, "Form4", Means::AltF4, {}, {"Form5"}},
-        OtherCloseCase{"Form5", {W::Next, W::Next, W::Next, W::Next}, "Form5", Means::CloseRequest, {}, {"Form10"}},
+        OtherCloseCase{"Form2", {W::Next}, "Form2", Means::CloseRequest, {}, {}, true},
+        OtherCloseCase{"Form2ByAltF4", {W::Next}, "Form2", Means::AltF4, {}, {}, true},
+        OtherCloseCase{"Form3", {W::Next, W::Next}, "Form3", Means::CloseRequest, {}, {}, true},
+        OtherCloseCase{"Form4ByAltF4", {W::Next, W::Next, W::Next}, "Form4", Means::AltF4, {}, {}, true},
+        OtherCloseCase{"Form5", {W::Next, W::Next, W::Next, W::Next}, "Form5", Means::CloseRequest, {}, {}, true},
         OtherCloseCase{"Form10", {W::Next, W::Next, W::Next, W::Next, W::LastClose}, "Form10", Means::CloseRequest,
-                       {}, {"Form5"}},
+                       {}, {}, true},
+        OtherCloseCase{"Form3BesideTheCredits", {W::Next, W::Next, W::Credits}, "Form3", Means::CloseRequest,
+                       {"Form8"}, {}},
         OtherCloseCase{"Form9BesideForm1", {W::Rules}, "Form9", Means::CloseRequest, {"Form1"}, {}},
         OtherCloseCase{"Form9BesideForm2", {W::Rules, W::Next}, "Form9", Means::CloseRequest, {"Form2"}, {"Form1"}},
         OtherCloseCase{"Form8BesideForm4", {W::Next, W::Next, W::Credits, W::Next}, "Form8", Means::CloseRequest,

@@ -21,6 +21,7 @@ public:
     void showWindow(WindowId w) override { calls.push_back("show " + std::string(nameOf(w))); }
     void raiseWindow(WindowId w) override { calls.push_back("raise " + std::string(nameOf(w))); }
     void hideWindow(WindowId w) override { calls.push_back("hide " + std::string(nameOf(w))); }
+    void restoreWindow(WindowId w) override { calls.push_back("restore " + std::string(nameOf(w))); }
     void activateWindow(WindowId w) override {
         calls.push_back("activate " + std::string(nameOf(w)));
     }

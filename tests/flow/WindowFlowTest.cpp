@@ -110,23 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         LaterRestoreCase{"Form1StillVisible", [](WindowFlow&) {}, {W::Form1}},
         LaterRestoreCase{"MovedOnToForm2",
                          [](WindowFlow& f) { f.runHandler(W::Form1, "BitBtn2Click"); },
-                         {W::Form2}},
-        LaterRestoreCase{"NoWindowLeft",
-                         [](WindowFlow& f) {
-                             f.runHandler(W::Form1, "BitBtn2Click");
-                             f.closeRequested(W::Form2);
-                         },
-                         {}},
-        LaterRestoreCase{"AtTheClosingWindowThenClosedIt",
-                         [](WindowFlow& f) {
-                             f.runHandler(W::Form1, "BitBtn2Click");
-                             f.runHandler(W::Form2, "BitBtn2Click");
-                             f.runHandler(W::Form3, "BitBtn2Click");
-                             f.runHandler(W::Form4, "BitBtn2Click");
-                             f.runHandler(W::Form5, "Button1Click");
-                             f.closeRequested(W::Form10);
-                         },
-                         {}}),
+                         {W::Form2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FlowTest, ProgramMinimiseAndRestoreKeepTheFlags) {
@@ -145,7 +129,7 @@ TEST_F(FlowTest, ProgramMinimiseAndRestoreKeepTheFlags) {
     binding.calls.clear();
 
     flow.taskbarRestored();
-    EXPECT_EQ(binding.calls, (Calls{"show Form9", "show Form2", "activate Form2"}));
+    EXPECT_EQ(binding.calls, (Calls{"restore Form9", "restore Form2", "activate Form2"}));
     EXPECT_EQ(visibleWindows(flow), shown);
     EXPECT_EQ(flow.runState(), RunState::Running);
     binding.calls.clear();
@@ -254,6 +238,67 @@ INSTANTIATE_TEST_SUITE_P(Flow, CloseOther,
                          ::testing::Values(W::Form2, W::Form3, W::Form4, W::Form5, W::Form7,
                                            W::Form8, W::Form9, W::Form10),
                          [](const auto& info) { return std::string(nameOf(info.param)); });
+
+// A close request that leaves no window visible asks to leave the quiz: the
+// run ends by road A instead of going on with nothing on the screen. A close
+// from a handler (Form5's "Закрыть" on its way to Form10) does not.
+struct LastWindowCase {
+    const char* name;
+    std::vector<std::pair<W, const char*>> route;  // handlers run after the first restore
+    W closed;
+};
+
+class CloseRequestForLastWindow : public FlowTest, public ::testing::WithParamInterface<LastWindowCase> {};
+
+TEST_P(CloseRequestForLastWindow, EndsTheRunByRoadA) {
+    startRunning();
+    for (const auto& [window, handler] : GetParam().route) run(window, handler);
+    ASSERT_EQ(visibleWindows(flow), std::set<W>{GetParam().closed});
+    binding.calls.clear();
+
+    flow.closeRequested(GetParam().closed);
+    EXPECT_EQ(binding.calls, (Calls{"hide " + std::string(nameOf(GetParam().closed)), "stop"}));
+    EXPECT_EQ(flow.runState(), RunState::Ending);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flow, CloseRequestForLastWindow,
+    ::testing::Values(
+        LastWindowCase{"Form2", {{W::Form1, "BitBtn2Click"}}, W::Form2},
+        LastWindowCase{"Form3", {{W::Form1, "BitBtn2Click"}, {W::Form2, "BitBtn2Click"}}, W::Form3},
+        LastWindowCase{"Form4",
+                       {{W::Form1, "BitBtn2Click"}, {W::Form2, "BitBtn2Click"}, {W::Form3, "BitBtn2Click"}},
+                       W::Form4},
+        LastWindowCase{"Form5",
+                       {{W::Form1, "BitBtn2Click"},
+                        {W::Form2, "BitBtn2Click"},
+                        {W::Form3, "BitBtn2Click"},
+                        {W::Form4, "BitBtn2Click"}},
+                       W::Form5},
+        LastWindowCase{"Form10",
+                       {{W::Form1, "BitBtn2Click"},
+                        {W::Form2, "BitBtn2Click"},
+                        {W::Form3, "BitBtn2Click"},
+                        {W::Form4, "BitBtn2Click"},
+                        {W::Form5, "Button1Click"}},
+                       W::Form10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FlowTest, CloseRequestBesideAnotherVisibleWindowOnlyHidesUntilTheLast) {
+    startRunning();
+    run(W::Form1, "BitBtn2Click");
+    run(W::Form2, "BitBtn2Click");
+    run(W::Form3, "Image3Click");  // Form3 and the credits
+    binding.calls.clear();
+
+    flow.closeRequested(W::Form3);
+    EXPECT_EQ(binding.calls, (Calls{"hide Form3"}));
+    EXPECT_EQ(flow.runState(), RunState::Running);
+
+    flow.closeRequested(W::Form8);
+    EXPECT_EQ(binding.calls, (Calls{"hide Form3", "hide Form8", "stop"}));
+    EXPECT_EQ(flow.runState(), RunState::Ending);
+}
 
 // The close boxes of the two titled windows do not lead back the way their
 // buttons do.
