@@ -23,8 +23,10 @@ bool ClickBurstGuard::eventFilter(QObject* watched, QEvent* event) {
         lastInputWasClick_ = false;
         return false;
     case QEvent::Show:
-        // A top-level window shown while a click is being handled.
-        if (watched->isWindowType() && lastInputWasClick_) {
+        // A window shown while a click is being handled (menus open on the
+        // press, and are no window of the program's own).
+        if (watched->isWindowType() && lastInputWasClick_ &&
+            static_cast<QWindow*>(watched)->type() != Qt::Popup) {
             shielded_ = static_cast<QWindow*>(watched);
             burstTime_ = releaseTime_;
             burstPos_ = releasePos_;

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <cstdio>
 #include <cstdlib>
@@ -65,8 +66,15 @@ void QtFlowBinding::showWindow(WindowId id) {
         // A window described by its outer size opens at that size, not
         // first as large as its client area and then smaller.
         auto* form = dynamic_cast<screens::Form*>(w);
-        if (onX11() && form && form->awaitsFrame())
-            if (const auto frame = x11::frameExtents(w)) form->fitFrame(*frame);
+        if (onX11() && form && form->awaitsFrame()) {
+            const QPoint outer = w->pos();  // no frame is known yet: the frame's corner
+            if (const auto frame = x11::frameExtents(w)) {
+                form->fitFrame(*frame);
+                // Once the frame is known the window's position is its client
+                // area's: the frame's corner stays at the designed place.
+                w->move(outer + QPoint(frame->left(), frame->top()));
+            }
+        }
     }
     w->showNormal();
     bringForward(id);

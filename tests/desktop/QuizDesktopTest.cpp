@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 
 #include "MenuBarEntries.h"
 #include "Poll.h"
@@ -115,7 +116,14 @@ QPoint QuizDesktopTest::clientOrigin(const std::string& title) {
 
 void QuizDesktopTest::clickClient(const std::string& title, QPoint point) {
     const QPoint origin = clientOrigin(title);
+    // A player's clicks on the windows come one at a time: a click that
+    // followed the one before within the double-click time (400 ms here)
+    // would belong to its burst, which the window it showed does not take.
+    const auto apart = std::chrono::milliseconds(600);
+    const auto since = std::chrono::steady_clock::now() - lastClick_;
+    if (since < apart) std::this_thread::sleep_for(apart - since);
     desktop_->click(origin.x() + point.x(), origin.y() + point.y());
+    lastClick_ = std::chrono::steady_clock::now();
 }
 
 void QuizDesktopTest::clickCentre(const std::string& title, const QRect& button) {

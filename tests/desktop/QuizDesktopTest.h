@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -85,6 +86,7 @@ private:
     static std::unique_ptr<Desktop> desktop_;
     Child quiz_;
     std::string stderrPath_;
+    std::chrono::steady_clock::time_point lastClick_{};
 };
 
 }  // namespace rebus::desktop
