@@ -41,6 +41,9 @@ PictureAsset PictureAsset::jpeg(std::string holder, PictureRole role, std::span<
                                 ByteStorage storage)
 {
     PictureAsset a(std::move(holder), role, PictureKind::Jpeg, fileBytes, storage);
+    // No bytes is an empty picture, not a damaged one: nothing to report.
+    if (a.fileBytes_.empty())
+        return a;
     const JpegHeader h = readJpegHeader(a.fileBytes_);
     if (!h.error.empty()) {
         a.becomeEmpty("cannot read the header: " + h.error);
@@ -56,6 +59,8 @@ PictureAsset PictureAsset::glyph(std::string holder, PictureRole role, std::span
                                  ByteStorage storage)
 {
     PictureAsset a(std::move(holder), role, PictureKind::Bmp, fileBytes, storage);
+    if (a.fileBytes_.empty())
+        return a;
     BmpImage img = readBmp(a.fileBytes_);
     if (!img.error.empty()) {
         a.becomeEmpty("cannot read the file: " + img.error);

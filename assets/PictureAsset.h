@@ -33,12 +33,14 @@ enum class ByteStorage { Copy, CarriedInProgram };
 class PictureAsset {
 public:
     // Keeps the bytes and reads the markers up to the first start-of-scan;
-    // decodes nothing. An unreadable header leaves the asset empty and is
-    // reported once on stderr with the holder's name.
+    // decodes nothing. No bytes make an empty asset, silently; an unreadable
+    // header leaves the asset empty and is reported once on stderr with the
+    // holder's name.
     static PictureAsset jpeg(std::string holder, PictureRole role, std::span<const std::uint8_t> fileBytes,
                              ByteStorage storage = ByteStorage::Copy);
-    // Reads the pixels now. A malformed file leaves the asset empty and is
-    // reported once on stderr with the holder's name.
+    // Reads the pixels now. No bytes make an empty asset, silently; a
+    // malformed file leaves the asset empty and is reported once on stderr
+    // with the holder's name.
     static PictureAsset glyph(std::string holder, PictureRole role, std::span<const std::uint8_t> fileBytes,
                               ByteStorage storage = ByteStorage::Copy);
 

@@ -152,6 +152,7 @@ void addMenuItems(const std::vector<ControlDescription>& items, QWidget* menu, C
         QAction* action = nullptr;
         if (!item.children.empty()) {
             auto* sub = new QMenu(caption, menu);
+            sub->setFont(menuFont());
             action = sub->menuAction();
             addMenuItems(item.children, sub, ctx);
         } else {
@@ -177,7 +178,8 @@ Qt::WindowFlags flagsFor(BorderStyle style) {
 }  // namespace
 
 void build(const ScreenDescription& d, Form& form, BuildOptions options) {
-    if (auto fault = findDescriptionFault(d, [&form](std::string_view h) { return form.hasHandler(h); }))
+    if (auto fault = findDescriptionFault(d, [&form](std::string_view h) { return form.hasHandler(h); },
+                                          form.usedControls()))
         throw BuildError(*fault);
 
     const BorderStyle border = d.borderStyle.value_or(BorderStyle::bsSizeable);
@@ -226,6 +228,8 @@ void build(const ScreenDescription& d, Form& form, BuildOptions options) {
     if (menu) {
         auto* bar = new QMenuBar(&form);
         bar->setNativeMenuBar(false);
+        // The system's menu font, not the window's.
+        bar->setFont(menuFont());
         addMenuItems(menu->children, bar, ctx);
         form.setMenuBar(bar);
     }

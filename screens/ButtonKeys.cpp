@@ -24,7 +24,8 @@ bool handleButtonKey(QAbstractButton* button, QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (event->modifiers() & ~Qt::KeypadModifier) return false;
-        button->animateClick();
+        // At once, so that keys typed next are handled after the click.
+        button->click();
         return true;
     case Qt::Key_Right:
     case Qt::Key_Down:

@@ -13,6 +13,10 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void hideInactiveSelection();
 };
 
 }  // namespace rebus::screens

@@ -81,6 +81,8 @@ const Form::Handler& Form::handler(std::string_view name) const { return handler
 
 void Form::addHandler(std::string name, Handler handler) { handlers_.emplace(std::move(name), std::move(handler)); }
 
+void Form::usesControl(std::string name, ControlKind kind) { usedControls_.push_back({std::move(name), kind}); }
+
 QSize Form::clientSize() const {
     return QSize(width(), height() - (menuBar_ ? menuBar_->height() : 0));
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "screens/Validation.h"
+
 class QAction;
 class QMenuBar;
 class QScrollArea;
@@ -38,6 +40,11 @@ public:
     void addHandler(std::string name, Handler handler);
     bool hasHandler(std::string_view name) const;
     const Handler& handler(std::string_view name) const;
+
+    // Declares a control the handlers act on; building fails unless the
+    // description has it, with that kind.
+    void usesControl(std::string name, ControlKind kind);
+    const std::vector<UsedControl>& usedControls() const { return usedControls_; }
 
     ClientArea* clientArea() const { return client_; }
     QMenuBar* menuBar() const { return menuBar_; }
@@ -82,6 +89,7 @@ private:
 
     std::string name_, className_;
     std::map<std::string, Handler, std::less<>> handlers_;
+    std::vector<UsedControl> usedControls_;
     std::vector<std::unique_ptr<DrawnControl>> drawnControls_;
     std::map<std::string, QWidget*, std::less<>> windowed_;
     std::map<std::string, QAction*, std::less<>> menuItems_;

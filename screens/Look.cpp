@@ -16,6 +16,9 @@ const FontSubstitute kFontSubstitutes[8] = {
     {"Engravers MT", "PT Serif"},        // an engraved serif; a fixed-pitch face would not fit "Закрыть" in its button
 };
 
+// The classic desktop's menu font.
+const Font kMenuFont{.name = "Segoe UI", .height = -12};
+
 QColor toQColor(Color color) {
     const Rgb c = resolve(color);
     return QColor(c.r, c.g, c.b);
@@ -36,6 +39,8 @@ QFont toQFont(const Font& font) {
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
+
+QFont menuFont() { return toQFont(kMenuFont); }
 
 QPalette palette() {
     QPalette p;

@@ -22,6 +22,10 @@ extern const FontSubstitute kFontSubstitutes[8];
 
 QColor toQColor(Color color);
 QFont toQFont(const Font& font);
+// The system's menu font, the same for every menu bar and drop-down whatever
+// the window's own font.
+extern const Font kMenuFont;
+QFont menuFont();
 // The one palette of every window and control.
 QPalette palette();
 

@@ -2,6 +2,7 @@
 
 #include <QInputMethodEvent>
 #include <QTextCursor>
+#include <QWheelEvent>
 
 namespace rebus::screens {
 
@@ -46,6 +47,11 @@ void MemoBox::inputMethodEvent(QInputMethodEvent* event) {
         return;
     }
     QPlainTextEdit::inputMethodEvent(event);
+}
+
+void MemoBox::wheelEvent(QWheelEvent* event) {
+    // Taken here, so that it does not scroll the window behind the box either.
+    event->accept();
 }
 
 }  // namespace rebus::screens

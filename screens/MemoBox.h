@@ -19,6 +19,8 @@ protected:
     // even when read-only; this one refuses it like typed text.
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    // The box scrolls only to keep the caret in view and never zooms.
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 }  // namespace rebus::screens

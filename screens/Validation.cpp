@@ -78,10 +78,31 @@ std::optional<std::string> controlFault(const ScreenDescription& screen, const C
     return std::nullopt;
 }
 
+const ControlDescription* findControl(const std::vector<ControlDescription>& controls, std::string_view name) {
+    for (const ControlDescription& c : controls) {
+        if (c.name == name) return &c;
+        if (const ControlDescription* child = findControl(c.children, name)) return child;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> usedControlFault(const ScreenDescription& screen, const UsedControl& used) {
+    const std::string where = std::string(screen.name) + "." + used.name + ": " + std::string(screen.className);
+    const ControlDescription* c = findControl(screen.controls, used.name);
+    if (!c)
+        return where + " uses the " + std::string(kindName(used.kind)) + " " + used.name + ", which " +
+               std::string(screen.name) + " does not have";
+    if (c->kind != used.kind)
+        return where + " uses it as " + std::string(kindName(used.kind)) + ", but it is described as " +
+               std::string(kindName(c->kind));
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> findDescriptionFault(const ScreenDescription& screen,
-                                                const HandlerLookup& hasHandler) {
+                                                const HandlerLookup& hasHandler,
+                                                std::span<const UsedControl> used) {
     const std::string window(screen.name);
     if ((screen.clientWidth || screen.clientHeight) && (screen.width || screen.height))
         return window + ": gives both a client size and an outer size";
@@ -96,6 +117,8 @@ std::optional<std::string> findDescriptionFault(const ScreenDescription& screen,
             found = found || (c.kind == K::MainMenu && c.name == *screen.menu);
         if (!found) return window + ": Menu names " + std::string(*screen.menu) + ", which is not a main menu of it";
     }
+    for (const UsedControl& u : used)
+        if (auto fault = usedControlFault(screen, u)) return fault;
     return std::nullopt;
 }
 

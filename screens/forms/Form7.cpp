@@ -35,6 +35,7 @@ const ScreenDescription& form7Description() {
 
 TForm7::TForm7() : Form("Form7", "TForm7") {
     addHandler("FormCreate", [this] { FormCreate(); });
+    usesControl("Label1", ControlKind::Label);
     addNavigationHandlers(*this, WindowId::Form7);
 }
 

@@ -13,6 +13,11 @@ QuestionForm::QuestionForm(WindowId id, std::string className, const quiz::Quest
     addHandler("BitBtn1Click", [this] { BitBtn1Click(); });
     addHandler("BitBtn3Click", [this] { BitBtn3Click(); });
     addHandler("Edit1Change", [this] { Edit1Change(); });
+    usesControl("Edit1", ControlKind::Edit);
+    usesControl("Label3", ControlKind::Label);
+    usesControl("Label4", ControlKind::Label);
+    usesControl("Memo1", ControlKind::Memo);
+    usesControl("Memo2", ControlKind::Memo);
     addNavigationHandlers(*this, id);
 }
 

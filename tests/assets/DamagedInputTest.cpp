@@ -41,7 +41,6 @@ Bytes cutAt(Bytes b, long at)
 }
 
 const JpegDamage kJpegDamage[] = {
-    {"Empty", [] { return Bytes{}; }, Outcome::RefusedAtHeader},
     {"OnlyStartOfImage", [] { return Bytes{0xFF, 0xD8}; }, Outcome::RefusedAtHeader},
     {"NotAJpeg", [] { return Bytes{'B', 'M', 1, 2, 3, 4, 5, 6, 7, 8}; }, Outcome::RefusedAtHeader},
     {"CutInsideTheFrameHeader",
@@ -182,7 +181,6 @@ Bytes goodBmp()
 }
 
 const BmpDamage kBmpDamage[] = {
-    {"Empty", [](Bytes& b) { b.clear(); }},
     {"ShorterThanTheHeaders", [](Bytes& b) { b.resize(53); }},
     {"WrongMagic", [](Bytes& b) { b[0] = 'M', b[1] = 'B'; }},
     {"CoreHeaderOf12Bytes", [](Bytes& b) { testing::put32(b, 14, 12); }},
@@ -225,6 +223,23 @@ TEST_P(DamagedBmp, IsRefusedWithOneMessage)
 
 INSTANTIATE_TEST_SUITE_P(Inputs, DamagedBmp, ::testing::ValuesIn(kBmpDamage),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// No bytes at all is an empty picture, not a damaged one: nothing is written.
+TEST(EmptyPicture, IsEmptyWithoutAMessage)
+{
+    for (const PictureKind kind : {PictureKind::Jpeg, PictureKind::Bmp}) {
+        SCOPED_TRACE(kind == PictureKind::Jpeg ? "JPEG" : "BMP");
+        ::testing::internal::CaptureStderr();
+        PictureAsset a = kind == PictureKind::Jpeg ? PictureAsset::jpeg("Form1.Image1", PictureRole::Rebus, {})
+                                                   : PictureAsset::glyph("Form1.BitBtn1", PictureRole::HintGlyph, {});
+        const std::span<const std::uint8_t> px = a.pixels();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_TRUE(a.empty());
+        EXPECT_EQ(a.width(), 0);
+        EXPECT_EQ(a.height(), 0);
+        EXPECT_TRUE(px.empty());
+    }
+}
 
 TEST(DamagedBmp, TheUndamagedFixtureIsRead)
 {

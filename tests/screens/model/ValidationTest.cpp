@@ -146,5 +146,39 @@ TEST(ValidationTest, GivingBothSizePairsIsAFault) {
     EXPECT_EQ(findDescriptionFault(outerOnly, hasHandler), std::nullopt);
 }
 
+// The window class's handlers act on controls it names; each must be in the
+// description with the kind the class takes it for.
+struct UsedCase {
+    const char* name;
+    UsedControl used;
+    std::vector<const char*> named;  // parts of the message; none when sound
+};
+
+class UsedControlTest : public ::testing::TestWithParam<UsedCase> {};
+
+TEST_P(UsedControlTest, AControlTheClassUsesMustBeThereWithItsKind) {
+    const UsedCase& p = GetParam();
+    ScreenDescription d = window({
+        {.kind = K::Edit, .name = "Edit1", .left = 0, .top = 0, .width = 10, .height = 10},
+        {.kind = K::Memo, .name = "Memo1", .left = 0, .top = 0, .width = 10, .height = 10},
+        mainMenu(),
+    });
+    const UsedControl used[] = {{"Edit1", K::Edit}, p.used};
+    const auto fault = findDescriptionFault(d, hasHandler, used);
+    if (p.named.empty()) {
+        EXPECT_EQ(fault, std::nullopt);
+        return;
+    }
+    ASSERT_TRUE(fault.has_value());
+    for (const char* part : p.named) EXPECT_NE(fault->find(part), std::string::npos) << part << " missing from: " << *fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, UsedControlTest, ::testing::Values(
+    UsedCase{"Present", {"Memo1", K::Memo}, {}},
+    UsedCase{"InAMenu", {"N2", K::MenuItem}, {}},
+    UsedCase{"Missing", {"Label3", K::Label}, {"Form4", "TTestForm", "Label3", "label"}},
+    UsedCase{"OfAnotherKind", {"Memo1", K::Edit}, {"Form4.Memo1", "TTestForm", "edit field", "multi-line text box"}}
+), [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace rebus::screens

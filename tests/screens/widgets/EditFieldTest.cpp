@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "Pixels.h"
@@ -116,6 +117,57 @@ TEST_F(EditFieldTest, DisabledKeepsTextAndBackgroundAndGreysTheText) {
     EXPECT_TRUE(sameColor(image.pixel(edit->width() - 5, edit->height() / 2), rgb(Color::clMoneyGreen)));
     EXPECT_NEAR(darkest(image), qGray(rgb(Color::clGrayText).rgb()), 12);
     EXPECT_EQ(changes(), 4);
+}
+
+// Qt's own line input stops at 32,767 characters; this one has no limit.
+struct LongTextCase {
+    const char* name;
+    std::function<void(EditField&, const QString&)> enter;
+};
+
+class EditLengthTest : public EditFieldTest, public ::testing::WithParamInterface<LongTextCase> {};
+
+TEST_P(EditLengthTest, KeepsFortyThousandCharactersWhole) {
+    QString text(40000, u'ж');
+    text[39999] = u'я';
+    edit->setFocus(Qt::TabFocusReason);
+    GetParam().enter(*edit, text);
+    EXPECT_EQ(edit->text().size(), 40000);
+    EXPECT_EQ(edit->text(), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EditLengthTest, ::testing::Values(
+    LongTextCase{"Inserted", [](EditField& e, const QString& text) { e.insert(text); }},
+    LongTextCase{"Pasted", [](EditField& e, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+    }},
+    LongTextCase{"TypedAtTheEnd", [](EditField& e, const QString& text) {
+        e.insert(text.left(39990));
+        typeText(&e, text.mid(39990));
+    }}
+), [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditFieldTest, ShowsItsSelectionOnlyWhileItHasTheFocus) {
+    edit->setFocus(Qt::TabFocusReason);
+    typeText(edit, QStringLiteral("ЖЖЖЖ"));
+    edit->selectAll();
+    const QColor highlight = edit->palette().color(QPalette::Active, QPalette::Highlight);
+    auto highlighted = [&](QRgb p) { return sameColor(p, highlight); };
+    const QImage focused = render(*edit);
+    ASSERT_GT(countPixels(focused, focused.rect(), highlighted), 20) << "no selection shown while focused";
+
+    // Another window takes the activation and with it the focus.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(edit->hasFocus());
+    EXPECT_EQ(edit->selectedText(), "ЖЖЖЖ") << "the field keeps its selection";
+    const QImage inactive = render(*edit);
+    EXPECT_EQ(countPixels(inactive, inactive.rect(), highlighted), 0);
+    edit->deselect();
+    EXPECT_EQ(inactive, render(*edit)) << "drawn unlike the same text without a selection";
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <QFontInfo>
+#include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
@@ -5,6 +7,7 @@
 #include "TestForm.h"
 #include "screens/ClientArea.h"
 #include "screens/Label.h"
+#include "screens/Look.h"
 
 namespace rebus::screens::testing {
 namespace {
@@ -61,6 +64,30 @@ TEST_P(MenuBarTest, AnItemWithoutChildrenRaisesItsClick) {
 INSTANTIATE_TEST_SUITE_P(Borders, MenuBarTest,
                          ::testing::Values(BorderStyle::bsNone, BorderStyle::bsSingle, BorderStyle::bsSizeable));
 
+// The bar and its drop-downs take the system's menu font, whatever the
+// window's own font: the bar is as tall with a large window font as with the
+// default one.
+TEST(MenuFontTest, TheMenuTakesTheMenuFontNotTheWindowFont) {
+    const QFont menu = menuFont();
+    ScreenDescription large = withMenu(BorderStyle::bsNone);
+    large.font = FontDescription{.name = "Times New Roman", .height = -20};
+    TestForm form{"N2Click", "N3Click"};
+    buildAndShow(large, form);
+    ASSERT_NE(QFontInfo(form.font()).family(), QFontInfo(menu).family());
+    ASSERT_EQ(form.font().pixelSize(), 20);
+    for (const QWidget* w : {static_cast<const QWidget*>(form.menuBar()),
+                             static_cast<const QWidget*>(form.menuItem("N1")->menu())}) {
+        SCOPED_TRACE(w->metaObject()->className());
+        EXPECT_EQ(QFontInfo(w->font()).family(), QFontInfo(menu).family());
+        EXPECT_EQ(w->font().pixelSize(), 12);
+        EXPECT_EQ(w->font().weight(), QFont::Normal);
+    }
+
+    TestForm plain{"N2Click", "N3Click"};
+    buildAndShow(withMenu(BorderStyle::bsNone), plain);
+    EXPECT_EQ(form.menuBar()->height(), plain.menuBar()->height());
+}
+
 TEST(PlacementTest, AWindowPartlyOffTheScreenStaysWhereItIsDescribed) {
     ScreenDescription d = testWindow({});
     d.left = -50;
@@ -79,6 +106,40 @@ TEST(BuildErrorTest, AFaultyDescriptionStopsTheBuildNamingTheFault) {
     } catch (const BuildError& e) {
         EXPECT_NE(std::string(e.what()).find("Image1Click"), std::string::npos) << e.what();
     }
+}
+
+// A window class whose handlers act on Edit1 as an edit field.
+class UsingForm : public TestForm {
+public:
+    UsingForm() { usesControl("Edit1", ControlKind::Edit); }
+};
+
+struct UsedCase {
+    const char* name;
+    std::vector<ControlDescription> controls;
+};
+
+class UsedControlBuildTest : public ::testing::TestWithParam<UsedCase> {};
+
+TEST_P(UsedControlBuildTest, AControlTheClassUsesButLacksStopsTheBuild) {
+    UsingForm form;
+    try {
+        build(testWindow(GetParam().controls), form);
+        FAIL() << "built a window without the edit field its class acts on";
+    } catch (const BuildError& e) {
+        EXPECT_NE(std::string(e.what()).find("TestForm.Edit1"), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptions, UsedControlBuildTest, ::testing::Values(
+    UsedCase{"Missing", {{.kind = K::Edit, .name = "Edit2", .left = 0, .top = 0, .width = 50, .height = 20}}},
+    UsedCase{"OfAnotherKind", {{.kind = K::Memo, .name = "Edit1", .left = 0, .top = 0, .width = 50, .height = 20}}}
+), [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UsedControlBuildTest, AControlThereWithItsKindBuilds) {
+    UsingForm form;
+    EXPECT_NO_THROW(build(testWindow({{.kind = K::Edit, .name = "Edit1", .left = 0, .top = 0, .width = 50,
+                                       .height = 20}}), form));
 }
 
 }  // namespace

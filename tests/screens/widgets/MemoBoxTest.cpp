@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "Pixels.h"
@@ -101,6 +104,50 @@ TEST(EditableMemoTest, TakesTheUsersTextAndTabMovesTheFocusOn) {
     EXPECT_EQ(box.toPlainText(), "Первая\nВторая\nаб\nв") << "Tab inserted a character";
     EXPECT_TRUE(form.pushButton("Button1")->hasFocus());
 }
+
+// Forty lines in a box that shows a few.
+struct WheelCase {
+    const char* name;
+    bool readOnly;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class MemoWheelTest : public ::testing::TestWithParam<WheelCase> {};
+
+TEST_P(MemoWheelTest, TheWheelNeitherScrollsNorZooms) {
+    const WheelCase& p = GetParam();
+    std::vector<std::string> numbers;
+    for (int i = 0; i < 40; ++i) numbers.push_back("Строка " + std::to_string(i));
+    ControlDescription box = memo(p.readOnly);
+    box.lines = std::vector<std::string_view>(numbers.begin(), numbers.end());
+    TestForm form;
+    buildAndShow(testWindow({box}), form);
+    MemoBox& memoBox = *form.memo("Memo1");
+    ASSERT_GT(memoBox.verticalScrollBar()->maximum(), 0);
+    const QFont font = memoBox.font();
+
+    // Up at the top first, where there is nothing to scroll, then down.
+    QWidget* target = memoBox.viewport();
+    for (const int step : {120, -120, -120}) {
+        const QPointF at(target->width() / 2.0, target->height() / 2.0);
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, step), Qt::NoButton, p.modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+        // An event left unaccepted would go on to the window behind the box.
+        EXPECT_TRUE(wheel.isAccepted()) << "step " << step;
+    }
+    EXPECT_EQ(memoBox.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(memoBox.cursorForPosition(QPoint(2, 2)).blockNumber(), 0) << "the first line shown";
+    EXPECT_EQ(memoBox.font(), font);
+    EXPECT_EQ(memoBox.document()->defaultFont(), font);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, MemoWheelTest, ::testing::Values(
+    WheelCase{"ReadOnly", true, Qt::NoModifier},
+    WheelCase{"ReadOnlyWithCtrl", true, Qt::ControlModifier},
+    WheelCase{"Editable", false, Qt::NoModifier},
+    WheelCase{"EditableWithCtrl", false, Qt::ControlModifier}
+), [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rebus::screens::testing

@@ -28,6 +28,11 @@ TestFiles& TestFiles::bmp(std::string name, int width, int height, std::vector<s
     return *this;
 }
 
+TestFiles& TestFiles::raw(std::string name, std::vector<std::uint8_t> bytes) {
+    (*files_)[std::move(name)] = std::move(bytes);
+    return *this;
+}
+
 std::function<std::span<const std::uint8_t>(std::string_view)> TestFiles::source() const {
     return [files = files_](std::string_view name) -> std::span<const std::uint8_t> {
         const auto it = files->find(name);

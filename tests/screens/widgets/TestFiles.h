@@ -21,6 +21,8 @@ public:
     TestFiles& jpeg(std::string name, const QImage& image);
     // A 24-bit BMP from RGB888 pixels, top row first.
     TestFiles& bmp(std::string name, int width, int height, std::vector<std::uint8_t> rgb);
+    // A file of exactly these bytes, none or damaged ones included.
+    TestFiles& raw(std::string name, std::vector<std::uint8_t> bytes);
 
     std::function<std::span<const std::uint8_t>(std::string_view)> source() const;
 
