@@ -25,8 +25,12 @@ TaskbarEntry::TaskbarEntry(WindowFlow& flow, const QtFlowBinding& binding, const
 }
 
 void TaskbarEntry::present() {
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) x11::makeShapeEmpty(this);
+    const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (onX11) x11::makeShapeEmpty(this);
     showMinimized();
+    // The quiz waits for the user: where no task bar shows the entry, the
+    // desktop tells the user so.
+    if (onX11) x11::demandAttention(this, true);
 }
 
 void TaskbarEntry::minimizeProgram() {
@@ -38,8 +42,10 @@ void TaskbarEntry::changeEvent(QEvent* event) {
     if (event->type() != QEvent::WindowStateChange) return;
     const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
     const bool minimized = windowState() & Qt::WindowMinimized;
-    if (wasMinimized && !minimized)
+    if (wasMinimized && !minimized) {
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) x11::demandAttention(this, false);
         flow_.taskbarRestored();
+    }
     else if (!wasMinimized && minimized)
         flow_.taskbarMinimized();
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <unistd.h>
 #include <xcb/shape.h>
@@ -80,6 +81,65 @@ std::optional<QMargins> frameExtents(QWidget* window) {
         usleep(5000);
     }
     return std::nullopt;
+}
+
+void demandAttention(QWidget* window, bool on) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
+
+    // WM_HINTS: nine 32-bit fields, the urgency flag among the first one's bits.
+    constexpr uint32_t kUrgencyHint = 1u << 8;
+    uint32_t hints[9] = {};
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9), nullptr);
+    if (reply && reply->format == 32) {
+        const int n = std::min(9, xcb_get_property_value_length(reply) / 4);
+        std::memcpy(hints, xcb_get_property_value(reply), size_t(n) * 4);
+    }
+    std::free(reply);
+    hints[0] = on ? hints[0] | kUrgencyHint : hints[0] & ~kUrgencyHint;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
+
+    // _NET_WM_STATE of a managed window changes through the window manager.
+    xcb_client_message_event_t state{};
+    state.response_type = XCB_CLIENT_MESSAGE;
+    state.format = 32;
+    state.window = id;
+    state.type = atom(c, "_NET_WM_STATE");
+    state.data.data32[0] = on ? 1 : 0;  // add, remove
+    state.data.data32[1] = atom(c, "_NET_WM_STATE_DEMANDS_ATTENTION");
+    state.data.data32[3] = 1;  // from an application
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&state));
+    xcb_flush(c);
+}
+
+bool hasPaintableVisual() {
+    const char* display = std::getenv("DISPLAY");
+    int screenNumber = 0;
+    xcb_connection_t* c = xcb_connect(display, &screenNumber);
+    if (!c || xcb_connection_has_error(c)) {
+        if (c) xcb_disconnect(c);
+        return false;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screenNumber && screens.rem; ++i) xcb_screen_next(&screens);
+    bool found = false;
+    if (screens.rem) {
+        // Qt paints with the screen's own visual.
+        const xcb_screen_t* screen = screens.data;
+        for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem && !found;
+             xcb_depth_next(&depths)) {
+            if (depths.data->depth != screen->root_depth) continue;
+            for (auto v = xcb_depth_visuals_iterator(depths.data); v.rem; xcb_visualtype_next(&v))
+                if (v.data->visual_id == screen->root_visual)
+                    found = v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && depths.data->depth >= 16;
+        }
+    }
+    xcb_disconnect(c);
+    return found;
 }
 
 void makeShapeEmpty(QWidget* window) {

@@ -20,6 +20,15 @@ void keepOffTaskbar(QWidget* window);
 // window manager does not answer within a moment.
 std::optional<QMargins> frameExtents(QWidget* window);
 
+// Asks for the user's attention the standard way, or stops asking: the
+// urgency hint and the demands-attention state. Desktops without a task bar
+// show a notice for it; task bars highlight the entry.
+void demandAttention(QWidget* window, bool on);
+
+// Whether the default screen offers a visual the toolkit can paint on (true
+// colour, 16 bits or more); an 8-bit display offers none.
+bool hasPaintableVisual();
+
 // An empty shape: the window is neither seen nor hit by the mouse.
 void makeShapeEmpty(QWidget* window);
 

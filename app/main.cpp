@@ -37,6 +37,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rebus: no graphical display to show the quiz on (DISPLAY and WAYLAND_DISPLAY are unset or not answering)\n");
         return 1;
     }
+    // Qt paints on no 8-bit visual: its windows would stay black.
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("xcb") && !rebus::x11::hasPaintableVisual()) {
+        std::fprintf(stderr, "rebus: the X display offers no true-colour visual of 16 bits or more to paint the quiz on\n");
+        return 1;
+    }
     // One screen pixel is one layout pixel; the layouts scale by their fonts.
     setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
 

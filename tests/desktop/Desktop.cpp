@@ -62,7 +62,7 @@ bool WindowInfo::hasNetState(const std::string& atom) const {
     return false;
 }
 
-Desktop::Desktop() {
+Desktop::Desktop(int depth) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
         error_ = "no pipe for -displayfd";
@@ -72,7 +72,7 @@ Desktop::Desktop() {
     Streams streams;
     streams.passFd = fds[1];
     streams.passAs = kDisplayFd;
-    server_ = Child({"Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen", "0", "1920x1200x24", "-nolisten",
+    server_ = Child({"Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen", "0", "1920x1200x" + std::to_string(depth), "-nolisten",
                      "tcp"},
                     environmentWith({}), streams);
     close(fds[1]);

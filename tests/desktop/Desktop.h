@@ -36,8 +36,8 @@ struct ManagedWindow {
 class Desktop {
 public:
     // Starts both and waits until the window manager answers; on failure
-    // `error()` says why.
-    Desktop();
+    // `error()` says why. The screen has 24 bits a pixel unless told.
+    explicit Desktop(int depth = 24);
     ~Desktop();
 
     bool ready() const { return error_.empty(); }
