@@ -216,28 +216,30 @@ protected:
     }
 };
 
-TEST_F(ClickBurst, DoubleClickOnNextShowsOnlyTheNextQuestion) {
+struct BurstCase {
+    const char* name;
+    int clicks;
+    int delayMs;  // between the clicks, within the double-click time
+};
+
+void PrintTo(const BurstCase& c, std::ostream* os) { *os << c.name; }
+
+class ClickBurstOnNext : public ClickBurst, public ::testing::WithParamInterface<BurstCase> {};
+
+TEST_P(ClickBurstOnNext, ShowsOnlyTheNextQuestion) {
     ASSERT_NO_FATAL_FAILURE(firstRestore());
     ASSERT_TRUE(waitActive("Form1"));
     const QPoint p = nextOnForm1();
-    desktop().tool({"xdotool", "mousemove", std::to_string(p.x()), std::to_string(p.y()), "click", "--repeat", "2",
-                    "--delay", "120", "1"});
+    desktop().tool({"xdotool", "mousemove", std::to_string(p.x()), std::to_string(p.y()), "click", "--repeat",
+                    std::to_string(GetParam().clicks), "--delay", std::to_string(GetParam().delayMs), "1"});
     ASSERT_TRUE(waitViewable("Form2"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    EXPECT_FALSE(isViewable("Form3")) << "the second click of a double click skipped question 2";
-    EXPECT_TRUE(isViewable("Form2"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));  // time for a skipped question to show
+    EXPECT_EQ(viewableTitles(), std::vector<std::string>{"Form2"}) << "the burst skipped question 2";
 }
 
-TEST_F(ClickBurst, RapidClicksStayOnTheNextQuestion) {
-    ASSERT_NO_FATAL_FAILURE(firstRestore());
-    ASSERT_TRUE(waitActive("Form1"));
-    const QPoint p = nextOnForm1();
-    desktop().tool({"xdotool", "mousemove", std::to_string(p.x()), std::to_string(p.y()), "click", "--repeat", "12",
-                    "--delay", "150", "1"});
-    ASSERT_TRUE(waitViewable("Form2"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    EXPECT_EQ(viewableTitles(), std::vector<std::string>{"Form2"});
-}
+INSTANTIATE_TEST_SUITE_P(ClickBurst, ClickBurstOnNext,
+                         ::testing::Values(BurstCase{"DoubleClick", 2, 120}, BurstCase{"TwelveRapidClicks", 12, 150}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClickBurst, TwoSingleClicksWellApartGoOnTwice) {
     ASSERT_NO_FATAL_FAILURE(firstRestore());
