@@ -3,7 +3,9 @@
 // the window is up, and ends.
 #include <QApplication>
 #include <QWidget>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 #include "bench/PeakRss.h"
 
@@ -20,6 +22,8 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     window.repaint();
     QCoreApplication::processEvents();
+    if (const char* to = std::getenv("REBUS_PROBE_SMAPS"))
+        std::ofstream(to) << std::ifstream("/proc/self/smaps").rdbuf();
     std::printf("{\"peak_rss_kib\": %ld}\n", rebus::bench::peakRssKib());
     return 0;
 }

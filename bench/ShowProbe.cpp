@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "flow/ProcessFlow.h"
 #include "app/QtFlowBinding.h"
@@ -156,6 +157,14 @@ int main(int argc, char** argv)
         settle();
     }
     const Held held = heldBy(windows);
+    // For the memory profile (scripts/profile): the mappings once every window
+    // was shown, when the peak has just been reached.
+    if (const char* to = std::getenv("REBUS_PROBE_SMAPS"))
+        std::ofstream(to) << std::ifstream("/proc/self/smaps").rdbuf();
+    // Which windows are still up, and their client sizes: their backing stores.
+    for (WindowId id : kCreationOrder)
+        std::fprintf(stderr, "probe: %s %dx%d%s\n", windows[id].name().c_str(), windows[id].width(),
+                     windows[id].height(), windows[id].isVisible() ? " visible" : "");
     std::printf("{\"application_ms\": %.2f, \"look_ms\": %.2f, \"build_ms\": %.2f, ", appMs, lookMs, buildMs);
     std::printf("\"platform\": \"%s\", \"startup_decodes\": %ld, \"first_show_ms\": %.3f, \"first_show_decodes\": %ld, "
                 "\"second_show_ms\": %.3f, \"second_show_decodes\": %ld, \"all_painted\": %s, "

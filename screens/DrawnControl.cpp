@@ -24,7 +24,11 @@ void DrawnControl::setEnabled(bool enabled) {
 }
 
 void DrawnControl::update() {
-    if (area_) area_->update(rect_);
+    // A client area off the screen ignores updates; asking for the box of a
+    // control there could make it measure itself before it is needed.
+    if (onScreen()) area_->update(rect());
 }
+
+bool DrawnControl::onScreen() const { return area_ && area_->isVisible(); }
 
 }  // namespace rebus::screens

@@ -18,7 +18,10 @@ public:
     virtual ~DrawnControl() = default;
 
     const std::string& name() const { return name_; }
-    QRect rect() const { return rect_; }
+    QRect rect() const {
+        settle();
+        return rect_;
+    }
     void setRect(QRect r);
     bool isVisible() const { return visible_; }
     void setVisible(bool visible);
@@ -35,7 +38,13 @@ public:
     virtual void paint(QPainter& painter) = 0;
 
 protected:
+    // Repaints the control's box, when its window is on the screen.
     void update();
+    // A control whose box follows its content works the box out here; called
+    // whenever the box is asked for.
+    virtual void settle() const {}
+    // Whether the control is on a client area that is on the screen.
+    bool onScreen() const;
 
 private:
     std::string name_;

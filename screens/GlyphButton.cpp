@@ -18,12 +18,14 @@ QImage cutOut(assets::PictureAsset& glyph) {
     QImage image(glyph.width(), glyph.height(), QImage::Format_ARGB32);
     const auto px = glyph.pixels();  // a glyph holds its pixels from its creation
     const auto key = glyph.transparentColor();
-    for (int y = 0; y < glyph.height(); ++y)
+    for (int y = 0; y < glyph.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < glyph.width(); ++x) {
             const std::uint8_t* p = px.data() + (std::size_t(y) * glyph.width() + x) * 3;
             const bool transparent = p[0] == key.r && p[1] == key.g && p[2] == key.b;
-            image.setPixel(x, y, transparent ? 0u : qRgb(p[0], p[1], p[2]));
+            line[x] = transparent ? 0u : qRgb(p[0], p[1], p[2]);
         }
+    }
     return image;
 }
 
@@ -36,15 +38,17 @@ QImage silhouette(assets::PictureAsset& glyph) {
     const QRgb light = toQColor(Color::clBtnHighlight).rgb();
     const QRgb shadow = toQColor(Color::clBtnShadow).rgb();
     for (int pass = 0; pass < 2; ++pass)
-        for (int y = 0; y < glyph.height(); ++y)
+        for (int y = 0; y < glyph.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(pass == 0 ? y + 1 : y));
             for (int x = 0; x < glyph.width(); ++x) {
                 const std::uint8_t* p = px.data() + (std::size_t(y) * glyph.width() + x) * 3;
                 if (p[0] == 255 && p[1] == 255 && p[2] == 255) continue;
                 if (pass == 0)
-                    image.setPixel(x + 1, y + 1, light);
+                    line[x + 1] = light;
                 else
-                    image.setPixel(x, y, shadow);
+                    line[x] = shadow;
             }
+        }
     return image;
 }
 
@@ -75,10 +79,14 @@ GlyphButton::GlyphButton(const QString& caption, std::unique_ptr<assets::Picture
     : QAbstractButton(parent), glyph_(std::move(glyph)) {
     setText(caption);
     setFocusPolicy(Qt::StrongFocus);
-    if (glyph_ && !glyph_->empty()) {
-        normal_ = cutOut(*glyph_);
-        disabled_ = silhouette(*glyph_);
-    }
+}
+
+const QImage& GlyphButton::glyphImage(bool enabled) {
+    // Made on the first paint that needs them: most buttons are never drawn
+    // disabled, and none is drawn while the windows are built.
+    QImage& image = enabled ? normal_ : disabled_;
+    if (image.isNull() && glyph_ && !glyph_->empty()) image = enabled ? cutOut(*glyph_) : silhouette(*glyph_);
+    return image;
 }
 
 void GlyphButton::paintEvent(QPaintEvent*) {
@@ -110,18 +118,18 @@ void GlyphButton::paintFace(QPainter& painter) {
     }
 
     const QFontMetrics metrics(font());
-    const QSize glyphSize = normal_.isNull() ? QSize() : normal_.size();
+    const QSize glyphSize = glyph_ && !glyph_->empty() ? QSize(glyph_->width(), glyph_->height()) : QSize();
     const QSize captionSize = text().isEmpty() ? QSize() : QSize(metrics.horizontalAdvance(text()), metrics.height());
     const GlyphButtonLayout at = layOutGlyphButton(size(), glyphSize, captionSize, focused, pressed);
 
     painter.setFont(font());
     const QPoint baseline = at.captionAt + QPoint(0, metrics.ascent());
     if (isEnabled()) {
-        if (!normal_.isNull()) painter.drawImage(at.glyphAt, normal_);
+        if (const QImage& image = glyphImage(true); !image.isNull()) painter.drawImage(at.glyphAt, image);
         painter.setPen(pal.color(QPalette::Active, QPalette::ButtonText));
         painter.drawText(baseline, text());
     } else {
-        if (!disabled_.isNull()) painter.drawImage(at.glyphAt, disabled_);
+        if (const QImage& image = glyphImage(false); !image.isNull()) painter.drawImage(at.glyphAt, image);
         painter.setPen(toQColor(Color::clBtnHighlight));
         painter.drawText(baseline + QPoint(1, 1), text());
         painter.setPen(toQColor(Color::clBtnShadow));

@@ -31,10 +31,11 @@ protected:
 
 private:
     void paintFace(QPainter& painter);
+    const QImage& glyphImage(bool enabled);
 
     std::unique_ptr<assets::PictureAsset> glyph_;
-    QImage normal_;    // glyph with its transparent colour cut out
-    QImage disabled_;  // silhouette in the 3-D colours
+    QImage normal_;    // glyph with its transparent colour cut out; made on first use
+    QImage disabled_;  // silhouette in the 3-D colours; made on first use
 };
 
 }  // namespace rebus::screens

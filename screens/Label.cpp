@@ -12,8 +12,18 @@ Label::Label(std::string name, QFont font, QColor textColor, QColor boxColor)
 
 void Label::setCaption(const QString& caption) {
     caption_ = caption;
-    measure();
+    // Measuring matches the font, and a window's first fonts cost more than
+    // the rest of its building: a label off the screen is measured when its
+    // box is first asked for, which painting does first. One on the screen is
+    // measured now, so that its old box and its new one are both repainted.
+    measured_ = false;
+    if (onScreen()) measure();
     update();
+}
+
+void Label::settle() const {
+    // Measuring changes the box, not what the label is.
+    if (!measured_) const_cast<Label*>(this)->measure();
 }
 
 void Label::setOrigin(QPoint topLeft) {
@@ -22,6 +32,7 @@ void Label::setOrigin(QPoint topLeft) {
 }
 
 void Label::measure() {
+    measured_ = true;
     const QFontMetrics metrics(font_);
     // An empty caption measures as one space; tabs are expanded.
     const QString text = caption_.isEmpty() ? QStringLiteral(" ") : caption_;
@@ -31,6 +42,7 @@ void Label::measure() {
 }
 
 void Label::paint(QPainter& painter) {
+    settle();
     const QRect box(QPoint(0, 0), rect().size());
     painter.fillRect(box, boxColor_);
     painter.setFont(font_);

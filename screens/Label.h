@@ -22,6 +22,9 @@ public:
 
     void paint(QPainter& painter) override;
 
+protected:
+    void settle() const override;
+
 private:
     void measure();
 
@@ -29,6 +32,7 @@ private:
     QColor textColor_, boxColor_;
     QString caption_;
     int ascent_ = 0;  // of font_, measured with the caption
+    bool measured_ = false;
 };
 
 }  // namespace rebus::screens
