@@ -17,15 +17,15 @@
 
 namespace rebus {
 
+QtFlowBinding::QtFlowBinding() {
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) { applicationStateChanged(state); });
+}
+
 void QtFlowBinding::adopt(WindowId id, QWidget* window) {
     windows_[indexOf(id)] = window;
     window->setProperty("rebusWindow", int(indexOf(id)));
     window->installEventFilter(this);
-    if (!connected_) {
-        connected_ = true;
-        connect(qApp, &QGuiApplication::applicationStateChanged, this,
-                [this](Qt::ApplicationState state) { applicationStateChanged(state); });
-    }
 }
 
 namespace {

@@ -17,7 +17,7 @@ namespace rebus {
 // requests and activation back; never acts on a close request itself.
 class QtFlowBinding : public QObject, public FlowBinding {
 public:
-    QtFlowBinding() = default;
+    QtFlowBinding();
 
     void attach(WindowFlow& flow) { flow_ = &flow; }
     void adopt(WindowId id, QWidget* window);
@@ -57,7 +57,6 @@ private:
     std::function<void()> minimizeProgram_;
     std::optional<WindowId> pending_;
     bool inFront_ = false;
-    bool connected_ = false;
 };
 
 }  // namespace rebus

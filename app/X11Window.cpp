@@ -3,9 +3,12 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
+#include <string_view>
 #include <unistd.h>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
@@ -19,12 +22,17 @@ xcb_connection_t* connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
+// Atoms are asked for on every map: each is interned once, on the one
+// connection of the program.
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    static std::map<std::string, xcb_atom_t, std::less<>> known;
+    if (const auto it = known.find(std::string_view(name)); it != known.end()) return it->second;
     xcb_intern_atom_reply_t* reply =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
     if (!reply) return XCB_ATOM_NONE;
     const xcb_atom_t a = reply->atom;
     std::free(reply);
+    known.emplace(name, a);
     return a;
 }
 
@@ -114,32 +122,6 @@ void demandAttention(QWidget* window, bool on) {
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&state));
     xcb_flush(c);
-}
-
-bool hasPaintableVisual() {
-    const char* display = std::getenv("DISPLAY");
-    int screenNumber = 0;
-    xcb_connection_t* c = xcb_connect(display, &screenNumber);
-    if (!c || xcb_connection_has_error(c)) {
-        if (c) xcb_disconnect(c);
-        return false;
-    }
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < screenNumber && screens.rem; ++i) xcb_screen_next(&screens);
-    bool found = false;
-    if (screens.rem) {
-        // Qt paints with the screen's own visual.
-        const xcb_screen_t* screen = screens.data;
-        for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem && !found;
-             xcb_depth_next(&depths)) {
-            if (depths.data->depth != screen->root_depth) continue;
-            for (auto v = xcb_depth_visuals_iterator(depths.data); v.rem; xcb_visualtype_next(&v))
-                if (v.data->visual_id == screen->root_visual)
-                    found = v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && depths.data->depth >= 16;
-        }
-    }
-    xcb_disconnect(c);
-    return found;
 }
 
 void makeShapeEmpty(QWidget* window) {

@@ -25,10 +25,6 @@ std::optional<QMargins> frameExtents(QWidget* window);
 // show a notice for it; task bars highlight the entry.
 void demandAttention(QWidget* window, bool on);
 
-// Whether the default screen offers a visual the toolkit can paint on (true
-// colour, 16 bits or more); an 8-bit display offers none.
-bool hasPaintableVisual();
-
 // An empty shape: the window is neither seen nor hit by the mouse.
 void makeShapeEmpty(QWidget* window);
 

@@ -37,17 +37,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rebus: no graphical display to show the quiz on (DISPLAY and WAYLAND_DISPLAY are unset or not answering)\n");
         return 1;
     }
-    // Qt paints on no 8-bit visual: its windows would stay black.
-    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("xcb") && !rebus::x11::hasPaintableVisual()) {
-        std::fprintf(stderr, "rebus: the X display offers no true-colour visual of 16 bits or more to paint the quiz on\n");
-        return 1;
-    }
     // One screen pixel is one layout pixel; the layouts scale by their fonts.
     setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
 
     int qtArgc = 1;  // the program has no command line
     QApplication app(qtArgc, argv);
     (void)argc;
+    // Qt paints on no visual of fewer than 16 bits: its windows would stay
+    // black. Nothing is mapped yet.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && app.primaryScreen()->depth() < 16) {
+        std::fprintf(stderr, "rebus: the X display offers no true-colour visual of 16 bits or more to paint the quiz on\n");
+        return 1;
+    }
     app.setQuitOnLastWindowClosed(false);
     // Every window carries the program's icon: the entry and the title bars.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/rebus/icon.png")));

@@ -152,7 +152,7 @@ void addMenuItems(const std::vector<ControlDescription>& items, QWidget* menu, C
         QAction* action = nullptr;
         if (!item.children.empty()) {
             auto* sub = new QMenu(caption, menu);
-            sub->setFont(menuFont());
+            sub->setFont(menuFont(ctx.options.screenDpi));
             action = sub->menuAction();
             addMenuItems(item.children, sub, ctx);
         } else {
@@ -229,7 +229,7 @@ void build(const ScreenDescription& d, Form& form, BuildOptions options) {
         auto* bar = new QMenuBar(&form);
         bar->setNativeMenuBar(false);
         // The system's menu font, not the window's.
-        bar->setFont(menuFont());
+        bar->setFont(menuFont(options.screenDpi));
         addMenuItems(menu->children, bar, ctx);
         form.setMenuBar(bar);
     }

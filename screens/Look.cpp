@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "screens/Scaler.h"
+
 namespace rebus::screens {
 
 const FontSubstitute kFontSubstitutes[8] = {
@@ -40,7 +42,11 @@ QFont toQFont(const Font& font) {
     return f;
 }
 
-QFont menuFont() { return toQFont(kMenuFont); }
+QFont menuFont(int screenDpi) {
+    Font f = kMenuFont;
+    f.height = mulDiv(f.height, screenDpi, 96);
+    return toQFont(f);
+}
 
 QPalette palette() {
     QPalette p;

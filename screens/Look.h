@@ -23,9 +23,10 @@ extern const FontSubstitute kFontSubstitutes[8];
 QColor toQColor(Color color);
 QFont toQFont(const Font& font);
 // The system's menu font, the same for every menu bar and drop-down whatever
-// the window's own font.
+// the window's own font. Its size is in points, as the desktop's is: at
+// another resolution than 96 pixels per inch it has as many more pixels.
 extern const Font kMenuFont;
-QFont menuFont();
+QFont menuFont(int screenDpi = 96);
 // The one palette of every window and control.
 QPalette palette();
 

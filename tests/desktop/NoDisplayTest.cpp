@@ -47,7 +47,12 @@ TEST(NoDisplayTest, EightBitDisplayPrintsOneLineAndFailsWithNothingMapped) {
     const Desktop desktop(8);
     ASSERT_TRUE(desktop.ready()) << desktop.error();
     std::optional<int> status;
-    const std::string err = oneRun(desktop.environment(), status);
+    // A runtime folder of its own, as a desktop session gives, so that the
+    // toolkit has nothing to say of its own.
+    const std::string runtime = std::string(DESKTOP_ARTIFACT_DIR) + "/runtime-8bit";
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    const std::string err = oneRun(desktop.environment({"XDG_RUNTIME_DIR=" + runtime}), status);
     expectOneLineAndFailure(status, err);
     EXPECT_NE(err.find("visual"), std::string::npos) << err;
     EXPECT_TRUE(desktop.managed().empty());

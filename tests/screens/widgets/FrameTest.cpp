@@ -88,6 +88,18 @@ TEST(MenuFontTest, TheMenuTakesTheMenuFontNotTheWindowFont) {
     EXPECT_EQ(form.menuBar()->height(), plain.menuBar()->height());
 }
 
+// The menu font is sized in points, as the desktop's: on a screen of twice
+// the resolution it has twice the pixels, like the window fonts.
+TEST(MenuFontTest, GrowsWithTheScreenResolution) {
+    for (const auto& [dpi, pixels] : {std::pair{96, 12}, std::pair{144, 18}, std::pair{192, 24}}) {
+        SCOPED_TRACE(dpi);
+        TestForm form{"N2Click", "N3Click"};
+        buildAndShow(withMenu(BorderStyle::bsNone), form, {}, dpi);
+        EXPECT_EQ(form.menuBar()->font().pixelSize(), pixels);
+        EXPECT_EQ(form.menuItem("N1")->menu()->font().pixelSize(), pixels);
+    }
+}
+
 TEST(PlacementTest, AWindowPartlyOffTheScreenStaysWhereItIsDescribed) {
     ScreenDescription d = testWindow({});
     d.left = -50;
