@@ -67,7 +67,11 @@ std::optional<QMargins> frameExtents(QWidget* window) {
         std::optional<QMargins> out;
         if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
             const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-            out = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));  // left, right, top, bottom
+            // Screen pixels (left, right, top, bottom), given back in the
+            // layout's pixels of a scaled screen.
+            const qreal ratio = window->devicePixelRatio();
+            const auto layout = [ratio](uint32_t px) { return qRound(px / ratio); };
+            out = QMargins(layout(v[0]), layout(v[2]), layout(v[1]), layout(v[3]));
         }
         std::free(reply);
         return out;

@@ -37,8 +37,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rebus: no graphical display to show the quiz on (DISPLAY and WAYLAND_DISPLAY are unset or not answering)\n");
         return 1;
     }
-    // One screen pixel is one layout pixel; the layouts scale by their fonts.
-    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    // A scaled desktop (Xft.dpi, QT_SCALE_FACTOR, a Wayland output's scale)
+    // enlarges every window as a whole through the toolkit's device pixel
+    // ratio: layouts stay in 96-dpi pixels, text is drawn at the enlarged size.
 
     int qtArgc = 1;  // the program has no command line
     QApplication app(qtArgc, argv);

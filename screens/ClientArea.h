@@ -21,6 +21,7 @@ public:
     DrawnControl* drawnAt(QPoint point) const;
     // The bottom-right corner of the visible controls, for scrolling.
     QSize extent() const;
+    void releasePaintCaches();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

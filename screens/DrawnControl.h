@@ -36,6 +36,8 @@ public:
     // Paints with the origin at the control's top-left corner, already clipped
     // to the control and the client area.
     virtual void paint(QPainter& painter) = 0;
+    // Gives up what only painting needs, while the window is hidden.
+    virtual void releasePaintCaches() {}
 
 protected:
     // Repaints the control's box, when its window is on the screen.

@@ -81,12 +81,12 @@ GlyphButton::GlyphButton(const QString& caption, std::unique_ptr<assets::Picture
     setFocusPolicy(Qt::StrongFocus);
 }
 
-const QImage& GlyphButton::glyphImage(bool enabled) {
+const QImage& GlyphButton::glyphImage(bool enabled, qreal ratio) {
     // Made on the first paint that needs them: most buttons are never drawn
     // disabled, and none is drawn while the windows are built.
     QImage& image = enabled ? normal_ : disabled_;
     if (image.isNull() && glyph_ && !glyph_->empty()) image = enabled ? cutOut(*glyph_) : silhouette(*glyph_);
-    return image;
+    return (enabled ? normalEnlarged_ : disabledEnlarged_).at(image, ratio);
 }
 
 void GlyphButton::paintEvent(QPaintEvent*) {
@@ -125,11 +125,11 @@ void GlyphButton::paintFace(QPainter& painter) {
     painter.setFont(font());
     const QPoint baseline = at.captionAt + QPoint(0, metrics.ascent());
     if (isEnabled()) {
-        if (const QImage& image = glyphImage(true); !image.isNull()) painter.drawImage(at.glyphAt, image);
+        if (const QImage& image = glyphImage(true, paintRatio(painter)); !image.isNull()) painter.drawImage(at.glyphAt, image);
         painter.setPen(pal.color(QPalette::Active, QPalette::ButtonText));
         painter.drawText(baseline, text());
     } else {
-        if (const QImage& image = glyphImage(false); !image.isNull()) painter.drawImage(at.glyphAt, image);
+        if (const QImage& image = glyphImage(false, paintRatio(painter)); !image.isNull()) painter.drawImage(at.glyphAt, image);
         painter.setPen(toQColor(Color::clBtnHighlight));
         painter.drawText(baseline + QPoint(1, 1), text());
         painter.setPen(toQColor(Color::clBtnShadow));

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "assets/PictureAsset.h"
+#include "screens/Enlarged.h"
 
 namespace rebus::screens {
 
@@ -31,11 +32,14 @@ protected:
 
 private:
     void paintFace(QPainter& painter);
-    const QImage& glyphImage(bool enabled);
+    // The glyph as drawn: cut out (or as a silhouette), enlarged on a scaled
+    // screen.
+    const QImage& glyphImage(bool enabled, qreal ratio);
 
     std::unique_ptr<assets::PictureAsset> glyph_;
     QImage normal_;    // glyph with its transparent colour cut out; made on first use
     QImage disabled_;  // silhouette in the 3-D colours; made on first use
+    EnlargedCache normalEnlarged_, disabledEnlarged_;
 };
 
 }  // namespace rebus::screens

@@ -15,7 +15,7 @@ void Picture::paint(QPainter& painter) {
     // A view of the held pixels, drawn one to one.
     const QImage image(pixels.data(), asset_->width(), asset_->height(), asset_->width() * 3,
                        QImage::Format_RGB888);
-    painter.drawImage(QPoint(0, 0), image);
+    painter.drawImage(QPoint(0, 0), enlarged_.at(image, paintRatio(painter)));
 }
 
 }  // namespace rebus::screens

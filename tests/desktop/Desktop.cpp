@@ -62,7 +62,7 @@ bool WindowInfo::hasNetState(const std::string& atom) const {
     return false;
 }
 
-Desktop::Desktop(int depth) {
+Desktop::Desktop(Screen screen) : screen_(screen) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
         error_ = "no pipe for -displayfd";
@@ -72,8 +72,12 @@ Desktop::Desktop(int depth) {
     Streams streams;
     streams.passFd = fds[1];
     streams.passAs = kDisplayFd;
-    server_ = Child({"Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen", "0", "1920x1200x" + std::to_string(depth), "-nolisten",
-                     "tcp"},
+    const std::string geometry = std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x" +
+                                 std::to_string(screen.depth);
+    // -noreset: a server reset, when its last client leaves, would drop the
+    // resources set below.
+    server_ = Child({"Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen", "0", geometry, "-nolisten", "tcp",
+                     "-noreset"},
                     environmentWith({}), streams);
     close(fds[1]);
     const std::string number = readDisplayNumber(fds[0], std::chrono::seconds(20));
@@ -94,6 +98,17 @@ Desktop::Desktop(int depth) {
     // letter and takes it back at once, and a program that reads the map
     // after the change back sees another letter.
     if (tool({"setxkbmap", "-layout", "us,ru"}).exitCode != 0) error_ = "setxkbmap could not add the Russian layout";
+    if (screen.xftDpi > 0) {
+        // Read by programs when they start, as a desktop's scale setting is.
+        char path[] = "/tmp/rebus-xrdb-XXXXXX";
+        const int fd = mkstemp(path);
+        const std::string line = "Xft.dpi: " + std::to_string(screen.xftDpi) + "\n";
+        const bool written = fd >= 0 && write(fd, line.data(), line.size()) == ssize_t(line.size());
+        if (fd >= 0) close(fd);
+        if (!written || tool({"xrdb", "-nocpp", "-merge", path}).exitCode != 0)
+            error_ = "xrdb could not set Xft.dpi on " + display_;
+        unlink(path);
+    }
 }
 
 Desktop::~Desktop() {

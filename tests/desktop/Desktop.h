@@ -31,16 +31,26 @@ struct ManagedWindow {
     std::string title;
 };
 
+// How the private display's screen is made.
+struct Screen {
+    int width = 1920, height = 1200;
+    int depth = 24;
+    // The resolution the desktop asks programs for (the X resource Xft.dpi),
+    // as GNOME and KDE set it for a scaled screen; 0 leaves it unset.
+    int xftDpi = 0;
+};
+
 // A private X display (Xvfb) with a window manager that has a task bar
 // (icewm), and the command-line tools that drive and inspect it.
 class Desktop {
 public:
     // Starts both and waits until the window manager answers; on failure
-    // `error()` says why. The screen has 24 bits a pixel unless told.
-    explicit Desktop(int depth = 24);
+    // `error()` says why.
+    explicit Desktop(Screen screen = {});
     ~Desktop();
 
     bool ready() const { return error_.empty(); }
+    const Screen& screen() const { return screen_; }
     const std::string& error() const { return error_; }
     const std::string& display() const { return display_; }
     // The environment for programs shown on this display.
@@ -65,6 +75,7 @@ public:
     QImage screenshot(const std::string& savePath = {}) const;
 
 private:
+    Screen screen_;
     Child server_;
     Child windowManager_;
     std::string display_;

@@ -44,7 +44,7 @@ TEST(NoDisplayTest, PrintsOneLineAndFails) {
 
 // Qt paints on no 8-bit visual: the windows would stay black rectangles.
 TEST(NoDisplayTest, EightBitDisplayPrintsOneLineAndFailsWithNothingMapped) {
-    const Desktop desktop(8);
+    const Desktop desktop(Screen{.depth = 8});
     ASSERT_TRUE(desktop.ready()) << desktop.error();
     std::optional<int> status;
     // A runtime folder of its own, as a desktop session gives, so that the

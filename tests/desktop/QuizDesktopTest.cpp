@@ -16,6 +16,7 @@
 namespace rebus::desktop {
 
 std::unique_ptr<Desktop> QuizDesktopTest::desktop_;
+double QuizDesktopTest::scale_ = 1.0;
 
 namespace {
 
@@ -31,11 +32,16 @@ QPoint centre(const QRect& r) { return {r.left() + r.width() / 2, r.top() + r.he
 
 }  // namespace
 
-void QuizDesktopTest::SetUpTestSuite() {
-    if (!desktop_) desktop_ = std::make_unique<Desktop>();
+void QuizDesktopTest::SetUpTestSuite() { startDesktop(Screen{}); }
+
+void QuizDesktopTest::startDesktop(const Screen& screen) {
+    if (!desktop_) desktop_ = std::make_unique<Desktop>(screen);
+    scale_ = screen.xftDpi > 0 ? screen.xftDpi / 96.0 : 1.0;
 }
 
 void QuizDesktopTest::TearDownTestSuite() { desktop_.reset(); }
+
+QPoint QuizDesktopTest::scaled(QPoint layout) { return {qRound(layout.x() * scale_), qRound(layout.y() * scale_)}; }
 
 void QuizDesktopTest::SetUp() {
     ASSERT_TRUE(desktop_->ready()) << desktop_->error();
@@ -110,7 +116,7 @@ void QuizDesktopTest::firstRestore() {
 QPoint QuizDesktopTest::clientOrigin(const std::string& title) {
     const WindowInfo info = infoOf(title);
     EXPECT_TRUE(info.viewable) << title << " is not on the screen";
-    const int menuBar = title == kForm1.title ? info.height - kForm1.client.height() : 0;
+    const int menuBar = title == kForm1.title ? info.height - qRound(kForm1.client.height() * scale_) : 0;
     return {info.x, info.y + menuBar};
 }
 
@@ -122,7 +128,8 @@ void QuizDesktopTest::clickClient(const std::string& title, QPoint point) {
     const auto apart = std::chrono::milliseconds(600);
     const auto since = std::chrono::steady_clock::now() - lastClick_;
     if (since < apart) std::this_thread::sleep_for(apart - since);
-    desktop_->click(origin.x() + point.x(), origin.y() + point.y());
+    const QPoint at = origin + scaled(point);
+    desktop_->click(at.x(), at.y());
     lastClick_ = std::chrono::steady_clock::now();
 }
 
@@ -148,9 +155,9 @@ void QuizDesktopTest::goOn(int steps, int from) {
 void QuizDesktopTest::clickMenuBarEntry(int index) {
     const WindowInfo form1 = infoOf("Form1");
     ASSERT_TRUE(form1.viewable);
-    const int menuBar = form1.height - kForm1.client.height();
+    const int menuBar = form1.height - qRound(kForm1.client.height() * scale_);
     // The pointer away from the bar, so that no entry is drawn highlighted.
-    desktop_->tool({"xdotool", "mousemove", "1900", "600"});
+    pointerAway();
     // The bar may not be painted yet when the window has just been mapped.
     const QRect bar(form1.x, form1.y, form1.width, menuBar);
     std::vector<int> entries;
@@ -191,7 +198,10 @@ void QuizDesktopTest::type(const std::string& text) {
     desktop_->tool({"xdotool", "type", "--clearmodifiers", "--delay", "40", text});
 }
 
-void QuizDesktopTest::pointerAway() { desktop_->tool({"xdotool", "mousemove", "1900", "600"}); }
+void QuizDesktopTest::pointerAway() {
+    // Near the right edge, where no window of the quiz reaches.
+    desktop_->tool({"xdotool", "mousemove", std::to_string(desktop_->screen().width - 20), "600"});
+}
 
 QImage QuizDesktopTest::clientShot(const std::string& title) {
     const QPoint origin = clientOrigin(title);

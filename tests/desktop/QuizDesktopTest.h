@@ -25,6 +25,12 @@ class QuizDesktopTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
+    // For suites on another screen: the display they share, and the factor
+    // by which the desktop scales the windows (its Xft.dpi over 96).
+    static void startDesktop(const Screen& screen);
+    static double scale() { return scale_; }
+    // A point in a window's layout, in the screen pixels it covers.
+    static QPoint scaled(QPoint layout);
     void SetUp() override;
     void TearDown() override;
 
@@ -84,6 +90,7 @@ protected:
 
 private:
     static std::unique_ptr<Desktop> desktop_;
+    static double scale_;
     Child quiz_;
     std::string stderrPath_;
     std::chrono::steady_clock::time_point lastClick_{};
