@@ -25,6 +25,11 @@ TaskbarEntry::TaskbarEntry(WindowFlow& flow, const QtFlowBinding& binding, const
 }
 
 void TaskbarEntry::present() {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        flow_.taskbarRestored();
+        return;
+    }
+    presented_ = true;
     const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
     if (onX11) x11::makeShapeEmpty(this);
     showMinimized();
@@ -34,7 +39,7 @@ void TaskbarEntry::present() {
 }
 
 void TaskbarEntry::minimizeProgram() {
-    if (!(windowState() & Qt::WindowMinimized)) showMinimized();
+    if (presented_ && !(windowState() & Qt::WindowMinimized)) showMinimized();
 }
 
 void TaskbarEntry::changeEvent(QEvent* event) {

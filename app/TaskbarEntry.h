@@ -18,8 +18,10 @@ public:
     TaskbarEntry(WindowFlow& flow, const QtFlowBinding& binding, const QString& title, const QIcon& icon);
 
     // Shows the entry minimised: the run begins with no window on the screen.
+    // Under Wayland, which tells no client of its restore and lets none hide
+    // a window from its task bar, there is no entry: the run begins restored.
     void present();
-    // Minimises the program as a whole.
+    // Minimises the program as a whole (X11 only).
     void minimizeProgram();
 
 protected:
@@ -32,6 +34,7 @@ private:
 
     WindowFlow& flow_;
     const QtFlowBinding& binding_;
+    bool presented_ = false;
 };
 
 // The entry's title: the program file's name up to its first dot, capitalised.

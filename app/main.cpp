@@ -13,6 +13,7 @@
 #include "flow/ProcessFlow.h"
 #include "flow/WindowFlow.h"
 #include "assets/PictureAsset.h"
+#include "screens/Accessibility.h"
 #include "screens/Look.h"
 #include "screens/forms/Windows.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     // Every window carries the program's icon: the entry and the title bars.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/rebus/icon.png")));
     rebus::screens::applyLook(app);
+    rebus::screens::installAccessibility();
     rebus::assets::setDisplayDepth(app.primaryScreen()->depth());
 
     rebus::QtFlowBinding binding;

@@ -1,5 +1,6 @@
 #include "screens/Builder.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFontMetrics>
 #include <QMenu>
@@ -17,6 +18,8 @@
 #include "screens/PushButton.h"
 #include "screens/Scaler.h"
 #include "screens/Validation.h"
+#include "screens/forms/ControlWords.h"
+#include "screens/forms/PictureWords.h"
 
 namespace rebus::screens {
 
@@ -83,6 +86,24 @@ void applyCommon(QWidget* w, const ControlDescription& c, const Context& ctx) {
     w->setEnabled(c.enabled.value_or(true));
 }
 
+// A screen reader says a button's caption without the spaces that pad it.
+void nameByCaption(QAbstractButton* button) {
+    if (button->text().trimmed() != button->text()) button->setAccessibleName(button->text().trimmed());
+}
+
+// Names for the window and for the controls whose captions do not say it.
+void nameForScreenReaders(const ScreenDescription& d, Form& form) {
+    if (const std::string_view name = windowWords(d.name); !name.empty()) form.setAccessibleName(text(name));
+    for (const ControlWords& words : controlWords()) {
+        if (words.window != d.name) continue;
+        QWidget* control = form.windowed(words.control);
+        if (!control) continue;
+        control->setAccessibleName(text(words.name));
+        if (auto* field = dynamic_cast<EditField*>(control); field && !words.labelledBy.empty())
+            field->setLabel(form.drawn(words.labelledBy));
+    }
+}
+
 void buildLabel(const ControlDescription& c, Context& ctx) {
     const Font font = ctx.fontOf(c);
     const Color box = c.color && !c.parentColor.value_or(false) ? *c.color : ctx.windowColor;
@@ -104,6 +125,8 @@ void buildImage(const ControlDescription& c, Context& ctx) {
     picture->setVisible(c.visible.value_or(true));
     picture->setEnabled(c.enabled.value_or(true));
     picture->setOnClick(ctx.handler(c.onClick));
+    if (const PictureWords* words = pictureWords(ctx.screen.name, c.name))
+        picture->setWords(text(words->name), text(words->description));
     ctx.form.addDrawn(std::move(picture));
 }
 
@@ -114,6 +137,7 @@ QWidget* buildBitBtn(const ControlDescription& c, Context& ctx) {
             assets::PictureAsset::glyph(ctx.holder(c), c.glyph->role, ctx.file(c.glyph->file), ctx.storage()));
     auto* button = new GlyphButton(text(c.caption.value_or("")), std::move(glyph), ctx.form.clientArea());
     applyCommon(button, c, ctx);
+    nameByCaption(button);
     setColors(button, toQColor(ctx.fontOf(c).color), toQColor(Color::clBtnFace));
     if (auto h = ctx.handler(c.onClick)) QObject::connect(button, &QAbstractButton::clicked, button, h);
     return button;
@@ -122,6 +146,7 @@ QWidget* buildBitBtn(const ControlDescription& c, Context& ctx) {
 QWidget* buildButton(const ControlDescription& c, Context& ctx) {
     auto* button = new PushButton(text(c.caption.value_or("")), ctx.form.clientArea());
     applyCommon(button, c, ctx);  // the caption keeps the button-text colour
+    nameByCaption(button);
     if (auto h = ctx.handler(c.onClick)) QObject::connect(button, &QAbstractButton::clicked, button, h);
     return button;
 }
@@ -224,6 +249,8 @@ void build(const ScreenDescription& d, Form& form, BuildOptions options) {
             windowed.push_back({&c, w, int(windowed.size())});
         }
     }
+
+    nameForScreenReaders(d, form);
 
     if (menu) {
         auto* bar = new QMenuBar(&form);

@@ -4,12 +4,33 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "screens/Accessibility.h"
 #include "screens/DrawnControl.h"
 
 namespace rebus::screens {
 
 ClientArea::ClientArea(QColor color, QWidget* parent) : QWidget(parent), color_(color) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+ClientArea::~ClientArea() {
+    for (const auto& [control, id] : accessible_) QAccessible::deleteAccessibleInterface(id);
+}
+
+QAccessibleInterface* ClientArea::accessibleFor(DrawnControl* control) {
+    if (const auto it = accessible_.find(control); it != accessible_.end())
+        return QAccessible::accessibleInterface(it->second);
+    QAccessibleInterface* made = makeDrawnAccessible(this, control);
+    accessible_.emplace(control, QAccessible::registerAccessibleInterface(made));
+    return made;
+}
+
+void ClientArea::drawnShownOrHidden(DrawnControl* control) {
+    // Heard as it appears: a verdict, for one.
+    if (!QAccessible::isActive() || control->spokenName().isEmpty() || !isVisible()) return;
+    QAccessibleEvent event(accessibleFor(control),
+                           control->isVisible() ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ClientArea::addDrawn(DrawnControl* control) {

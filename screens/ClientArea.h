@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QWidget>
+#include <map>
 #include <vector>
 
 namespace rebus::screens {
@@ -23,6 +25,12 @@ public:
     QSize extent() const;
     void releasePaintCaches();
 
+    // Screen readers see the drawn controls through objects of their own,
+    // made when first asked for and kept while the area lives.
+    QAccessibleInterface* accessibleFor(DrawnControl* control);
+    void drawnShownOrHidden(DrawnControl* control);
+    ~ClientArea() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -33,6 +41,7 @@ private:
     QColor color_;
     std::vector<DrawnControl*> drawn_;
     DrawnControl* pressed_ = nullptr;
+    std::map<const DrawnControl*, QAccessible::Id> accessible_;
 };
 
 }  // namespace rebus::screens

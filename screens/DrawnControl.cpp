@@ -15,6 +15,7 @@ void DrawnControl::setVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
     update();
+    if (area_) area_->drawnShownOrHidden(this);
 }
 
 void DrawnControl::setEnabled(bool enabled) {

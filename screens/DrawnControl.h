@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 #include <functional>
 #include <string>
 
@@ -38,6 +39,11 @@ public:
     virtual void paint(QPainter& painter) = 0;
     // Gives up what only painting needs, while the window is hidden.
     virtual void releasePaintCaches() {}
+
+    // What a screen reader says of the control; one without a spoken name
+    // (a background, the hotspot) is left out of what it reads.
+    virtual QString spokenName() const { return {}; }
+    virtual QString spokenDescription() const { return {}; }
 
 protected:
     // Repaints the control's box, when its window is on the screen.

@@ -21,6 +21,8 @@ public:
     const QFont& font() const { return font_; }
 
     void paint(QPainter& painter) override;
+    // The caption without the spaces that pad its box.
+    QString spokenName() const override { return caption_.trimmed(); }
 
 protected:
     void settle() const override;

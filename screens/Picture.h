@@ -18,12 +18,20 @@ public:
     assets::PictureAsset* asset() const { return asset_.get(); }
     void paint(QPainter& painter) override;
     void releasePaintCaches() override { enlarged_.release(); }
+    // Words for a player who cannot see the picture.
+    void setWords(QString name, QString description) {
+        name_ = std::move(name);
+        description_ = std::move(description);
+    }
+    QString spokenName() const override { return name_; }
+    QString spokenDescription() const override { return description_; }
     // Whether an enlargement is held, for tests.
     bool holdsEnlargement() const { return enlarged_.holds(); }
 
 private:
     std::unique_ptr<assets::PictureAsset> asset_;
     EnlargedCache enlarged_;
+    QString name_, description_;
 };
 
 }  // namespace rebus::screens

@@ -1,0 +1,229 @@
+#include "screens/Accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QPointer>
+
+#include "screens/ClientArea.h"
+#include "screens/DrawnControl.h"
+#include "screens/EditField.h"
+#include "screens/Form.h"
+#include "screens/Label.h"
+
+namespace rebus::screens {
+
+namespace {
+
+using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
+
+// A label or a described picture, drawn on its client area without a widget
+// of its own.
+class DrawnAccessible : public QAccessibleInterface {
+public:
+    DrawnAccessible(ClientArea* area, DrawnControl* control) : area_(area), control_(control) {}
+
+    bool isValid() const override { return !area_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return area_ ? area_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(area_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!area_) return {};
+        switch (t) {
+        case QAccessible::Name: return control_->spokenName();
+        case QAccessible::Description: return control_->spokenDescription();
+        default: return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        if (!area_) return {};
+        const QRect r = control_->rect();
+        return QRect(area_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override {
+        return dynamic_cast<const Label*>(control_) ? QAccessible::StaticText : QAccessible::Graphic;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!area_ || !control_->isVisible() || !area_->isVisible()) {
+            s.invisible = true;
+            s.offscreen = true;
+        }
+        s.readOnly = true;
+        return s;
+    }
+
+    // A label names the answer fields that say so.
+    Relations relations(QAccessible::Relation match) const override {
+        Relations out;
+        if (!area_ || !(match & QAccessible::Labelled)) return out;
+        for (QObject* child : area_->children())
+            if (auto* field = dynamic_cast<EditField*>(child); field && field->label() == control_)
+                out.append({QAccessible::queryAccessibleInterface(field), QAccessible::Labelled});
+        return out;
+    }
+
+    const DrawnControl* control() const { return control_; }
+    const ClientArea* area() const { return area_.data(); }
+
+private:
+    QPointer<ClientArea> area_;
+    DrawnControl* control_;  // owned by the area's window, which outlives this
+};
+
+// The client area, its drawn controls in painting order before its widgets.
+class ClientAreaAccessible : public QAccessibleWidget {
+public:
+    explicit ClientAreaAccessible(ClientArea* area) : QAccessibleWidget(area, QAccessible::Client) {}
+
+    int childCount() const override { return int(spoken().size()) + QAccessibleWidget::childCount(); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<DrawnControl*> drawn = spoken();
+        if (index < 0) return nullptr;
+        if (index < int(drawn.size())) return area()->accessibleFor(drawn[size_t(index)]);
+        return QAccessibleWidget::child(index - int(drawn.size()));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<DrawnControl*> drawn = spoken();
+        if (const auto* d = dynamic_cast<const DrawnAccessible*>(child)) {
+            const auto it = std::find(drawn.begin(), drawn.end(), d->control());
+            return d->area() == area() && it != drawn.end() ? int(it - drawn.begin()) : -1;
+        }
+        const int index = QAccessibleWidget::indexOfChild(child);
+        return index < 0 ? -1 : index + int(drawn.size());
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        if (QAccessibleInterface* widget = QAccessibleWidget::childAt(x, y)) return widget;
+        const QPoint at = area()->mapFromGlobal(QPoint(x, y));
+        const std::vector<DrawnControl*> drawn = spoken();
+        for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
+            if ((*it)->isVisible() && (*it)->rect().contains(at)) return area()->accessibleFor(*it);
+        return nullptr;
+    }
+
+private:
+    ClientArea* area() const { return static_cast<ClientArea*>(widget()); }
+    std::vector<DrawnControl*> spoken() const {
+        std::vector<DrawnControl*> out;
+        for (DrawnControl* c : area()->drawn())
+            if (!c->spokenName().isEmpty()) out.push_back(c);
+        return out;
+    }
+};
+
+// The answer field: its text read and written as a screen reader does, and
+// named by the label beside it. Text cannot be changed while the field is
+// locked, from here any more than from the keyboard.
+class EditFieldAccessible : public QAccessibleWidget,
+                            public QAccessibleTextInterface,
+                            public QAccessibleEditableTextInterface {
+public:
+    explicit EditFieldAccessible(EditField* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return field()->text();
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t == QAccessible::Value && writable()) field()->setText(text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = writable();
+        s.readOnly = !writable();
+        s.selectableText = true;
+        return s;
+    }
+    Relations relations(QAccessible::Relation match) const override {
+        Relations out = QAccessibleWidget::relations(match);
+        auto* area = dynamic_cast<ClientArea*>(field()->parentWidget());
+        if (area && field()->label() && (match & QAccessible::Label))
+            out.append({area->accessibleFor(const_cast<DrawnControl*>(field()->label())), QAccessible::Label});
+        return out;
+    }
+
+    // Reading.
+    QString text(int start, int end) const override { return field()->text().mid(start, end - start); }
+    int characterCount() const override { return int(field()->text().size()); }
+    int cursorPosition() const override { return field()->cursorPosition(); }
+    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index != 0 || !field()->hasSelectedText()) return;
+        *start = field()->selectionStart();
+        *end = *start + int(field()->selectedText().size());
+    }
+    void addSelection(int start, int end) override { field()->setSelection(start, end - start); }
+    void setSelection(int, int start, int end) override { field()->setSelection(start, end - start); }
+    void removeSelection(int) override { field()->deselect(); }
+    QRect characterRect(int offset) const override {
+        const QFontMetrics metrics(field()->font());
+        const QString text = field()->text();
+        const QRect inner = field()->contentsRect();
+        const int x = inner.left() + metrics.horizontalAdvance(text.left(offset));
+        const int width = offset < text.size() ? metrics.horizontalAdvance(text.at(offset)) : 1;
+        return QRect(field()->mapToGlobal(QPoint(x, inner.top())), QSize(width, inner.height()));
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return field()->cursorPositionAt(field()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int end) override { field()->setCursorPosition(end); }
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
+    // Writing.
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        if (!writable()) return;
+        QString now = field()->text();
+        start = qBound(0, start, int(now.size()));
+        end = qBound(start, end, int(now.size()));
+        now.replace(start, end - start, text);
+        field()->setText(now);
+        field()->setCursorPosition(start + int(text.size()));
+    }
+
+private:
+    EditField* field() const { return static_cast<EditField*>(widget()); }
+    bool writable() const { return field()->isEnabled() && !field()->isReadOnly(); }
+};
+
+QAccessibleInterface* factory(const QString&, QObject* object) {
+    // A window of the quiz is a frame to a screen reader, whatever its border.
+    if (auto* form = dynamic_cast<Form*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto* area = dynamic_cast<ClientArea*>(object)) return new ClientAreaAccessible(area);
+    if (auto* field = dynamic_cast<EditField*>(object)) return new EditFieldAccessible(field);
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibility() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(factory);
+}
+
+QAccessibleInterface* makeDrawnAccessible(ClientArea* area, DrawnControl* control) {
+    return new DrawnAccessible(area, control);
+}
+
+}  // namespace rebus::screens
