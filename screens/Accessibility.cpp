@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPointer>
+#include <algorithm>
+#include <vector>
 
 #include "screens/ClientArea.h"
 #include "screens/DrawnControl.h"
@@ -78,42 +80,51 @@ private:
     DrawnControl* control_;  // owned by the area's window, which outlives this
 };
 
-// The client area, its drawn controls in painting order before its widgets.
+// The client area: its drawn controls and its widgets together, in reading
+// order, top to bottom and left to right, as the eye reads the window.
 class ClientAreaAccessible : public QAccessibleWidget {
 public:
     explicit ClientAreaAccessible(ClientArea* area) : QAccessibleWidget(area, QAccessible::Client) {}
 
-    int childCount() const override { return int(spoken().size()) + QAccessibleWidget::childCount(); }
+    int childCount() const override { return int(readingOrder().size()); }
     QAccessibleInterface* child(int index) const override {
-        const std::vector<DrawnControl*> drawn = spoken();
-        if (index < 0) return nullptr;
-        if (index < int(drawn.size())) return area()->accessibleFor(drawn[size_t(index)]);
-        return QAccessibleWidget::child(index - int(drawn.size()));
+        const std::vector<QAccessibleInterface*> children = readingOrder();
+        return index >= 0 && index < int(children.size()) ? children[size_t(index)] : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const std::vector<DrawnControl*> drawn = spoken();
-        if (const auto* d = dynamic_cast<const DrawnAccessible*>(child)) {
-            const auto it = std::find(drawn.begin(), drawn.end(), d->control());
-            return d->area() == area() && it != drawn.end() ? int(it - drawn.begin()) : -1;
-        }
-        const int index = QAccessibleWidget::indexOfChild(child);
-        return index < 0 ? -1 : index + int(drawn.size());
+        const std::vector<QAccessibleInterface*> children = readingOrder();
+        const auto it = std::find(children.begin(), children.end(), child);
+        return it == children.end() ? -1 : int(it - children.begin());
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        if (QAccessibleInterface* widget = QAccessibleWidget::childAt(x, y)) return widget;
-        const QPoint at = area()->mapFromGlobal(QPoint(x, y));
-        const std::vector<DrawnControl*> drawn = spoken();
-        for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-            if ((*it)->isVisible() && (*it)->rect().contains(at)) return area()->accessibleFor(*it);
+        const std::vector<QAccessibleInterface*> children = readingOrder();
+        // Widgets lie above everything drawn; among the drawn, the last painted.
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if ((*it)->object() && !(*it)->state().invisible && (*it)->rect().contains(x, y)) return *it;
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if (!(*it)->object() && !(*it)->state().invisible && (*it)->rect().contains(x, y)) return *it;
         return nullptr;
     }
 
 private:
     ClientArea* area() const { return static_cast<ClientArea*>(widget()); }
-    std::vector<DrawnControl*> spoken() const {
-        std::vector<DrawnControl*> out;
+
+    std::vector<QAccessibleInterface*> readingOrder() const {
+        struct Placed {
+            QPoint at;
+            QAccessibleInterface* iface;
+        };
+        std::vector<Placed> placed;
         for (DrawnControl* c : area()->drawn())
-            if (!c->spokenName().isEmpty()) out.push_back(c);
+            if (!c->spokenName().isEmpty()) placed.push_back({c->rect().topLeft(), area()->accessibleFor(c)});
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+            if (QAccessibleInterface* w = QAccessibleWidget::child(i))
+                if (auto* widget = qobject_cast<QWidget*>(w->object())) placed.push_back({widget->pos(), w});
+        std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+            return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
+        });
+        std::vector<QAccessibleInterface*> out;
+        for (const Placed& p : placed) out.push_back(p.iface);
         return out;
     }
 };

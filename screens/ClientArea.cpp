@@ -26,8 +26,9 @@ QAccessibleInterface* ClientArea::accessibleFor(DrawnControl* control) {
 }
 
 void ClientArea::drawnShownOrHidden(DrawnControl* control) {
-    // Heard as it appears: a verdict, for one.
-    if (!QAccessible::isActive() || control->spokenName().isEmpty() || !isVisible()) return;
+    // Heard as it appears: a verdict, for one. (A handful of labels change in
+    // a run, so their objects are made even when no reader listens.)
+    if (control->spokenName().isEmpty() || !isVisible()) return;
     QAccessibleEvent event(accessibleFor(control),
                            control->isVisible() ? QAccessible::ObjectShow : QAccessible::ObjectHide);
     QAccessible::updateAccessibility(&event);

@@ -1,0 +1,176 @@
+// The nine windows as a screen reader's objects: what each is called, what
+// it holds in reading order, how the answer field is named, and what is
+// announced when a verdict appears.
+#include <QAccessible>
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <vector>
+
+#include "BuiltWindows.h"
+#include "screens/Accessibility.h"
+#include "screens/EditField.h"
+#include "screens/Label.h"
+
+namespace rebus::screens::testing {
+namespace {
+
+class Accessibility : public BuiltWindows {
+protected:
+    static void SetUpTestSuite() {
+        installAccessibility();
+        BuiltWindows::SetUpTestSuite();
+    }
+    static QAccessibleInterface* of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+};
+
+struct Spoken {
+    QAccessible::Role role;
+    QString name;
+    bool operator==(const Spoken&) const = default;
+};
+
+void PrintTo(const Spoken& s, std::ostream* os) { *os << int(s.role) << " \"" << s.name.toStdString() << "\""; }
+
+// The client area's children that are not widgets: drawn labels and pictures.
+std::vector<Spoken> drawnChildren(QAccessibleInterface* area) {
+    std::vector<Spoken> out;
+    for (int i = 0; i < area->childCount(); ++i)
+        if (QAccessibleInterface* c = area->child(i); c && !c->object()) out.push_back({c->role(), c->text(QAccessible::Name)});
+    return out;
+}
+
+TEST_F(Accessibility, WindowsAreFramesNamedByWhatTheyAreWithTheirCaptionsAsDesigned) {
+    const struct {
+        WindowId id;
+        const char* name;
+    } cases[] = {
+        {WindowId::Form1, "Вопрос 1 из 5"}, {WindowId::Form2, "Вопрос 2 из 5"}, {WindowId::Form3, "Вопрос 3 из 5"},
+        {WindowId::Form4, "Вопрос 4 из 5"}, {WindowId::Form5, "Вопрос 5 из 5"}, {WindowId::Form7, "Результаты"},
+        {WindowId::Form8, "Об авторах"},    {WindowId::Form9, "Правила"},        {WindowId::Form10, "Спасибо за участие"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(nameOf(c.id)));
+        QAccessibleInterface* window = of(&form(c.id));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->role(), QAccessible::Window);
+        EXPECT_EQ(utf8(window->text(QAccessible::Name)), c.name);
+        EXPECT_EQ(utf8(form(c.id).windowTitle()), std::string(nameOf(c.id)));
+    }
+}
+
+TEST_F(Accessibility, ClientAreasReadTheirLabelsAndTheRebusButNoBackgroundOrHotspot) {
+    const QString heading = QStringLiteral("Разгадайте ребус: З=М");
+    for (WindowId id : {WindowId::Form1, WindowId::Form3}) {
+        SCOPED_TRACE(std::string(nameOf(id)));
+        QAccessibleInterface* area = of(form(id).clientArea());
+        ASSERT_NE(area, nullptr);
+        const QString wrong = form(id).label("Label4")->caption().trimmed();
+        // In reading order: the heading above the rebus, the verdicts below
+        // the answer's label.
+        std::vector<Spoken> expected;
+        if (id == WindowId::Form1) expected.push_back({QAccessible::StaticText, heading});
+        expected.insert(expected.end(), {{QAccessible::Graphic, QStringLiteral("Ребус")},
+                                         {QAccessible::StaticText, QStringLiteral("Ваш ответ:")},
+                                         {QAccessible::StaticText, QStringLiteral("Правильно!")},
+                                         {QAccessible::StaticText, wrong}});
+        EXPECT_EQ(drawnChildren(area), expected);
+        // The hint button comes after the rebus and before the answer field.
+        std::vector<QString> names;
+        for (int i = 0; i < area->childCount(); ++i) names.push_back(area->child(i)->text(QAccessible::Name));
+        const auto at = [&](const char* name) {
+            return std::find(names.begin(), names.end(), QString::fromUtf8(name)) - names.begin();
+        };
+        EXPECT_LT(at("Ребус"), at("Подсказка"));
+        EXPECT_LT(at("Подсказка"), at("Ваш ответ:"));
+
+        // Every child is found again at its own index, and names its parent:
+        // a reader walks the tree both ways.
+        for (int i = 0; i < area->childCount(); ++i) {
+            QAccessibleInterface* child = area->child(i);
+            ASSERT_NE(child, nullptr) << "child " << i;
+            EXPECT_EQ(area->indexOfChild(child), i) << utf8(child->text(QAccessible::Name));
+            EXPECT_EQ(child->parent(), area) << utf8(child->text(QAccessible::Name));
+        }
+        for (int i = 0; i < area->childCount(); ++i)
+            if (area->child(i)->role() == QAccessible::Graphic)
+                EXPECT_GT(area->child(i)->text(QAccessible::Description).size(), 40) << "the rebus has no words";
+    }
+}
+
+TEST_F(Accessibility, ButtonsAreNamedByTheirCaptionsWithoutPaddingSpaces) {
+    const struct {
+        WindowId id;
+        const char* control;
+        const char* name;
+    } cases[] = {
+        {WindowId::Form1, "BitBtn1", "Подсказка"}, {WindowId::Form1, "BitBtn3", "Принять"},
+        {WindowId::Form1, "BitBtn2", "Далее"},     {WindowId::Form2, "Button1", "Закрыть"},
+        {WindowId::Form8, "BitBtn1", "Вернуться"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(nameOf(c.id)) + "." + c.control);
+        auto* button = dynamic_cast<QAbstractButton*>(form(c.id).windowed(c.control));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(utf8(of(button)->text(QAccessible::Name)), c.name);
+        EXPECT_EQ(of(button)->role(), QAccessible::Button);
+    }
+}
+
+TEST_F(Accessibility, TheAnswerFieldIsLabelledAndTakesNoTextOnceLocked) {
+    Form& form2 = form(WindowId::Form2);
+    EditField* field = form2.edit("Edit1");
+    QAccessibleInterface* edit = of(field);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->role(), QAccessible::EditableText);
+    EXPECT_EQ(utf8(edit->text(QAccessible::Name)), "Ваш ответ:");
+
+    const auto labels = edit->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    QAccessibleInterface* label = labels.front().first;
+    EXPECT_EQ(label->role(), QAccessible::StaticText);
+    EXPECT_EQ(utf8(label->text(QAccessible::Name)), "Ваш ответ:");
+    const auto named = label->relations(QAccessible::Labelled);
+    ASSERT_EQ(named.size(), 1);
+    EXPECT_EQ(named.front().first, edit);
+
+    QAccessibleEditableTextInterface* writing = edit->editableTextInterface();
+    QAccessibleTextInterface* reading = edit->textInterface();
+    ASSERT_NE(writing, nullptr);
+    ASSERT_NE(reading, nullptr);
+    writing->insertText(0, QStringLiteral("Имму"));
+    writing->insertText(4, QStringLiteral("нитет"));
+    EXPECT_EQ(utf8(field->text()), "Иммунитет");
+    EXPECT_EQ(utf8(reading->text(0, reading->characterCount())), "Иммунитет");
+    EXPECT_TRUE(edit->state().editable);
+
+    field->setEnabled(false);  // as an accepted answer locks it
+    writing->replaceText(0, reading->characterCount(), QStringLiteral("Другое"));
+    writing->deleteText(0, 3);
+    edit->setText(QAccessible::Value, QStringLiteral("Другое"));
+    EXPECT_EQ(utf8(field->text()), "Иммунитет") << "a locked answer was changed";
+    EXPECT_TRUE(edit->state().disabled);
+    EXPECT_FALSE(edit->state().editable);
+}
+
+// What is announced is heard through the desktop's accessibility bus, which
+// the off-screen platform lacks: the AT-SPI tests listen for it.
+TEST_F(Accessibility, AHiddenVerdictIsNotReadUntilItAppears) {
+    Form& form1 = form(WindowId::Form1);
+    Label* verdict = form1.label("Label3");
+    QAccessibleInterface* area = of(form1.clientArea());
+    QAccessibleInterface* spoken = nullptr;
+    for (int i = 0; i < area->childCount(); ++i)
+        if (area->child(i)->text(QAccessible::Name) == QStringLiteral("Правильно!")) spoken = area->child(i);
+    ASSERT_NE(spoken, nullptr);
+    form1.show();
+    EXPECT_TRUE(spoken->state().invisible) << "a hidden verdict is read";
+    verdict->setVisible(true);
+    EXPECT_FALSE(spoken->state().invisible);
+    EXPECT_EQ(area->childAt(spoken->rect().center().x(), spoken->rect().center().y()), spoken);
+    verdict->setVisible(false);
+    form1.hide();
+    EXPECT_TRUE(spoken->state().invisible) << "a verdict is read in a hidden window";
+}
+
+}  // namespace
+}  // namespace rebus::screens::testing
