@@ -105,7 +105,6 @@ int main(int argc, char** argv)
 {
     const auto mainEntered = Clock::now();
     auto since = [](Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); };
-    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     (void)argc;

@@ -81,6 +81,13 @@ print(f"| in-process start-up phases (median) | QApplication {statistics.median(
 print(f"| first show of Form2, show to painted (median of {len(probe)}) | {first:.1f} ms | "
       f"{probe[0]['first_show_decodes']} pictures decoded | | |")
 print(f"| second show of Form2 | {second:.1f} ms | {probe[0]['second_show_decodes']} pictures decoded | | |")
+probe2x = lines("probe-2x.jsonl")
+first2x = statistics.median(r["first_show_ms"] for r in probe2x)
+rss2x = statistics.median(r["peak_rss_kib"] for r in probe2x)
+print(f"| first show of Form2 on a screen scaled 2x (median of {len(probe2x)}) | {first2x:.1f} ms | "
+      f"1x {first:.1f} ms | ratio {first2x / first:.2f} | |")
+print(f"| peak resident size at 2x, every window shown once | {mib(rss2x)} | 1x {mib(ours_rss)} | "
+      f"enlargement costs {mib(rss2x - ours_rss)} | |")
 print(f"| peak resident size, every window shown once | {mib(ours_rss)} | bare Qt program {mib(bare_rss)} | "
       f"difference {mib(difference)} | within {mib(budget_kib)}: {verdict(difference <= budget_kib)} |")
 print(f"| held picture pixels, file bytes | {held_pixels:,} px, {file_bytes:,} B | | "

@@ -29,7 +29,10 @@ const QImage& EnlargedCache::at(const QImage& source, qreal ratio) {
         image_ = QImage();
         return source;
     }
-    if (image_.isNull() || image_.devicePixelRatio() != ratio) image_ = enlarged(source, ratio);
+    if (image_.isNull() || image_.devicePixelRatio() != ratio || source.size() != source_) {
+        image_ = enlarged(source, ratio);
+        source_ = source.size();
+    }
     return image_;
 }
 

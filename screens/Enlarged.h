@@ -20,13 +20,15 @@ qreal paintRatio(const QPainter& painter);
 // that painting does not resample again.
 class EnlargedCache {
 public:
-    // `source` must be the same image (or its pixels) on every call.
+    // `source` must show the same pixels on every call; a new size is taken
+    // for a new image.
     const QImage& at(const QImage& source, qreal ratio);
     void release() { image_ = QImage(); }
     bool holds() const { return !image_.isNull(); }
 
 private:
     QImage image_;
+    QSize source_;
 };
 
 }  // namespace rebus::screens

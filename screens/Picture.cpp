@@ -12,9 +12,10 @@ void Picture::paint(QPainter& painter) {
     if (!asset_ || asset_->empty()) return;
     const auto pixels = asset_->pixels();  // decodes on the first paint, then held
     if (asset_->empty() || pixels.empty()) return;
-    // A view of the held pixels, drawn one to one.
-    const QImage image(pixels.data(), asset_->width(), asset_->height(), asset_->width() * 3,
-                       QImage::Format_RGB888);
+    // A view of the held pixels that the control shows (a background may be
+    // far larger than its window), drawn one to one or enlarged.
+    const QSize shown = QSize(asset_->width(), asset_->height()).boundedTo(rect().size());
+    const QImage image(pixels.data(), shown.width(), shown.height(), asset_->width() * 3, QImage::Format_RGB888);
     painter.drawImage(QPoint(0, 0), enlarged_.at(image, paintRatio(painter)));
 }
 

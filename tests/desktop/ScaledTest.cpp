@@ -166,7 +166,6 @@ protected:
 
 TEST_F(ScaledPlayTest, FiveRightAnswersThenTheClosingWindow) {
     const char* const answers[] = {"Лимон", "Иммунитет", "Движение", "Витамины", "Отдых"};
-    const char* const shots[] = {"form1@2x.png", "form2@2x.png", "form3@2x.png", "form4@2x.png", "form5@2x.png"};
     ASSERT_NO_FATAL_FAILURE(firstRestore());
     const std::vector<QuestionWindow>& windows = questionWindows();
     for (size_t i = 0; i < windows.size(); ++i) {
@@ -184,7 +183,7 @@ TEST_F(ScaledPlayTest, FiveRightAnswersThenTheClosingWindow) {
         const QRect verdict = scaledRect(w.label3Box(), scale());
         const auto shown = [&](const QImage& c) { return count(c, verdict, kGreen) >= 20; };
         EXPECT_TRUE(shown(clientShotWhen(w.title(), shown))) << "no verdict \"Правильно!\"";
-        keepWindowShot(w.title(), shots[i]);
+        if (i == 0) keepWindowShot(w.title(), "form1@2x.png");
     }
     clickCentre("Form5", kCloseButton);
     ASSERT_TRUE(waitViewable("Form10"));
