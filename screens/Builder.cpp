@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <algorithm>
 
 #include "assets/EmbeddedFiles.h"
@@ -259,6 +260,16 @@ void build(const ScreenDescription& d, Form& form, BuildOptions options) {
         bar->setFont(menuFont(options.screenDpi));
         addMenuItems(menu->children, bar, ctx);
         form.setMenuBar(bar);
+        // F10 opens the first menu, as on the free desktops (Alt works too).
+        auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &form);
+        QObject::connect(f10, &QShortcut::activated, bar, [bar] {
+            if (bar->actions().isEmpty()) return;
+            QAction* first = bar->actions().first();
+            bar->setActiveAction(first);
+            // Its first item highlighted, so that Enter chooses it.
+            if (QMenu* drop = first->menu(); drop && !drop->actions().isEmpty())
+                drop->setActiveAction(drop->actions().first());
+        });
     }
 
     if (d.width || d.height)

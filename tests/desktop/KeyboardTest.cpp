@@ -60,5 +60,21 @@ TEST_F(KeyboardTest, PlaysTheWholeQuizToItsEnd) {
     expectExitsWithZero();
 }
 
+// The menu from the keyboard: F10 opens "О программе" with "Руководство"
+// chosen, as on the free desktops; Alt reaches the bar, as on the classic one.
+class KeyboardMenuTest : public QuizDesktopTest, public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(KeyboardMenuTest, OpensTheRulesFromTheFirstQuestion) {
+    ASSERT_NO_FATAL_FAILURE(firstRestore());
+    ASSERT_TRUE(waitActive("Form1"));
+    for (const std::string& key : GetParam()) desktop().key(key);
+    EXPECT_TRUE(waitViewable("Form9")) << "the rules did not open";
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyboardMenu, KeyboardMenuTest,
+                         ::testing::Values(std::vector<std::string>{"F10", "Return"},
+                                           std::vector<std::string>{"alt", "Return", "Return"}),
+                         [](const auto& info) { return info.param.front() == "F10" ? "F10" : "Alt"; });
+
 }  // namespace
 }  // namespace rebus::desktop
