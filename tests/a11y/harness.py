@@ -54,10 +54,12 @@ class QuizTest(unittest.TestCase):
     standard error must stay free of toolkit warnings and crashes."""
 
     backend = "x11"
+    scale = 1  # of the Wayland output
 
     @classmethod
     def setUpClass(cls):
-        cls.rig = rig.Rig(options().program, options().artifacts, backend=cls.backend, name=cls.__name__)
+        cls.rig = rig.Rig(options().program, options().artifacts, backend=cls.backend, name=cls.__name__,
+                          scale=cls.scale)
         try:
             cls.rig.start()
         except BaseException:

@@ -189,15 +189,17 @@ class Rig:
     """One private desktop; `start_quiz` runs a fresh quiz on it.
 
     backend: "x11" (Xvfb and icewm) or "wayland" (weston's headless back end).
+    scale: the Wayland output's scale factor, as a desktop set to 200 % has it.
     """
 
-    def __init__(self, program, artifacts, backend="x11", name="a11y"):
+    def __init__(self, program, artifacts, backend="x11", name="a11y", scale=1):
         if backend not in ("x11", "wayland"):
             raise ValueError(backend)
         self.program = os.path.abspath(program)
         self.artifacts = os.path.abspath(artifacts)
         self.backend = backend
         self.name = name
+        self.scale = scale
         self._procs = []  # (label, Popen) in start order
         self.quiz = None
         self.quiz_stderr = None
@@ -313,7 +315,8 @@ class Rig:
         # The pixman renderer, since the headless back end renders nothing by
         # default, and the debug protocols, for weston-screenshooter.
         self._spawn("weston", ["weston", "--backend=headless-backend.so", f"--socket={self.wayland_socket}",
-                               "--width=1920", "--height=1200", "--use-pixman", "--debug", "--idle-time=0",
+                               "--width=1920", f"--height={1200 if self.scale == 1 else 1800}",
+                               f"--scale={self.scale}", "--use-pixman", "--debug", "--idle-time=0",
                                f"--config={config}"])
         socket = os.path.join(self.runtime, self.wayland_socket)
         if not wait_until(lambda: os.path.exists(socket) and self._weston_answers()):
