@@ -158,6 +158,23 @@ TYPED_TEST(ScaledTest, LabelTextIsDrawnTallerByTheFactor) {
     EXPECT_GE(count(client, box, kGreen), int(40 * f * f)) << "no sharp green letters in the heading";
 }
 
+TYPED_TEST(ScaledTest, TheRulesWindowOpensAtItsOuterSizeAndPlaceTimesTheFactor) {
+    ASSERT_NO_FATAL_FAILURE(this->firstRestore());
+    ASSERT_NO_FATAL_FAILURE(this->openRules());
+    const double f = this->scale();
+    // The window manager's frame is its own, in screen pixels; the window
+    // fits its outer size to it.
+    QRect outer;
+    ASSERT_TRUE(waitUntil([&] {
+        outer = this->windowRect("Form9");
+        return this->infoOf("Form9").frame.size() == 4;
+    })) << "Form9 was never framed";
+    EXPECT_NEAR(outer.x(), kForm9TopLeft.x() * f, 2);
+    EXPECT_NEAR(outer.y(), kForm9TopLeft.y() * f, 2);
+    EXPECT_NEAR(outer.width(), kForm9Outer.width() * f, 2);
+    EXPECT_NEAR(outer.height(), kForm9Outer.height() * f, 2);
+}
+
 // The whole quiz played through on a screen scaled twice.
 class ScaledPlayTest : public QuizDesktopTest {
 protected:
