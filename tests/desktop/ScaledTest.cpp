@@ -155,7 +155,7 @@ TYPED_TEST(ScaledTest, LabelTextIsDrawnTallerByTheFactor) {
         "Form1", [&](const QImage& c) { return runDown(c, this->scaled(QPoint(202, 88)), kCream) > 0; });
     EXPECT_NEAR(runDown(client, this->scaled(QPoint(202, 88)), kCream), text.height() * f, 1);
     const QRect box = scaledRect(QRect(QPoint(200, 88), text), f);
-    EXPECT_GE(count(client, box, kGreen), int(40 * f * f)) << "no sharp green letters in the heading";
+    EXPECT_GE(count(client, box, kGreen), int(40 * f * f)) << "no green letters in the heading";
 }
 
 TYPED_TEST(ScaledTest, TheRulesWindowOpensAtItsOuterSizeAndPlaceTimesTheFactor) {
