@@ -87,12 +87,13 @@ protected:
     static void SetUpTestSuite() { startDesktop(Screen{.width = 3840, .height = 2400, .xftDpi = T::dpi}); }
 };
 
-using Factors = ::testing::Types<AtDpi<192>, AtDpi<144>>;
+// 200 %, 150 % and 125 %, as desktops offer them.
+using Factors = ::testing::Types<AtDpi<192>, AtDpi<144>, AtDpi<120>>;
 class FactorName {
 public:
     template <typename T>
     static std::string GetName(int) {
-        return T::dpi == 192 ? "Twice" : "OneAndAHalf";
+        return T::dpi == 192 ? "Twice" : T::dpi == 144 ? "OneAndAHalf" : "OneAndAQuarter";
     }
 };
 TYPED_TEST_SUITE(ScaledTest, Factors, FactorName);
