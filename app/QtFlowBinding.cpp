@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/X11Window.h"
-#include "flow/MonitorPlacement.h"
+#include "app/WindowPlacement.h"
 #include "screens/Form.h"
 
 namespace rebus {
@@ -24,31 +24,15 @@ QtFlowBinding::QtFlowBinding() {
 
 void QtFlowBinding::adopt(WindowId id, QWidget* window) {
     windows_[indexOf(id)] = window;
+    placeOnPrimaryMonitor(window);
     window->setProperty("rebusWindow", int(indexOf(id)));
     window->installEventFilter(this);
 }
 
 namespace {
 
-ScreenRect toScreenRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
-
-// With several monitors, a window shown while another of the program's
-// windows is active on a different monitor moves to that monitor.
-void followActiveMonitor(QWidget* window) {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    const QWidget* active = QApplication::activeWindow();
-    if (screens.size() < 2 || !active || active == window) return;
-    std::vector<ScreenRect> monitors;
-    for (const QScreen* s : screens) monitors.push_back(toScreenRect(s->geometry()));
-    const ScreenRect rect = toScreenRect(window->frameGeometry());
-    const int own = nearestMonitor(rect, monitors);
-    const int target = nearestMonitor(toScreenRect(active->frameGeometry()), monitors);
-    if (own < 0 || target < 0 || own == target) return;
-    const Position p = placeOnMonitor(rect, monitors[own], monitors[target]);
-    window->move(p.left, p.top);
-}
-
 bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 }  // namespace
 
@@ -60,9 +44,9 @@ void QtFlowBinding::keepOffTaskbar(QWidget* window) const {
 
 void QtFlowBinding::showWindow(WindowId id) {
     QWidget* w = windowOf(id);
-    followActiveMonitor(w);
     if (!w->isVisible()) {
         keepOffTaskbar(w);
+        placeForShow(w, playersWindow(w));
         // A window described by its outer size opens at that size, not
         // first as large as its client area and then smaller.
         auto* form = dynamic_cast<screens::Form*>(w);
@@ -80,7 +64,26 @@ void QtFlowBinding::showWindow(WindowId id) {
     bringForward(id);
 }
 
+QWidget* QtFlowBinding::playersWindow(const QWidget* shown) const {
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != shown && active->property("rebusWindow").isValid()) return active;
+    // A handler may hide its own window before it shows the next.
+    return lastActive_ != shown ? lastActive_.data() : nullptr;
+}
+
 void QtFlowBinding::raiseWindow(WindowId id) {
+    QWidget* w = windowOf(id);
+    // A Wayland compositor never tells a client that it minimised one of its
+    // windows, and has no request to bring one back: a window shown again is
+    // mapped anew, which brings it back wherever it was.
+    if (onWayland() && w->isVisible() && !w->isActiveWindow()) {
+        w->hide();
+        w->show();
+    }
+    activateWindow(id);
+}
+
+void QtFlowBinding::activateWindow(WindowId id) {
     QWidget* w = windowOf(id);
     // A window minimised through its own frame comes back as it was.
     if (w->windowState() & Qt::WindowMinimized) {
@@ -106,8 +109,6 @@ void QtFlowBinding::hideWindow(WindowId id) {
     stateWhenHidden_[indexOf(id)] = w->windowState();
     w->hide();
 }
-
-void QtFlowBinding::activateWindow(WindowId id) { raiseWindow(id); }
 
 void QtFlowBinding::bringForward(WindowId id) {
     QWidget* w = windowOf(id);
@@ -142,6 +143,7 @@ bool QtFlowBinding::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowActivate:
         if (pending_ == id) pending_.reset();
         inFront_ = true;
+        lastActive_ = window;
         flow_->activated(id);
         return false;
     case QEvent::WindowStateChange: {

@@ -49,6 +49,9 @@ private:
     QWidget* windowOf(WindowId id) const { return windows_[indexOf(id)]; }
     void keepOffTaskbar(QWidget* window) const;
     void bringForward(WindowId id);
+    // The window the player was using when a window is shown: the active one,
+    // or the one last active if a handler has just hidden it.
+    QWidget* playersWindow(const QWidget* shown) const;
     void applicationStateChanged(Qt::ApplicationState state);
 
     WindowFlow* flow_ = nullptr;
@@ -56,6 +59,7 @@ private:
     std::array<Qt::WindowStates, kCreationOrder.size()> stateWhenHidden_{};
     std::function<void()> minimizeProgram_;
     std::optional<WindowId> pending_;
+    QPointer<QWidget> lastActive_;
     bool inFront_ = false;
 };
 

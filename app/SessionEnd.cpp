@@ -18,6 +18,10 @@ namespace {
 // other end and ends the run from there, on the user-interface thread.
 int signalPipe[2] = {-1, -1};
 
+// The system's shutdown, the terminal going away, and Ctrl+C in it: each ends
+// the run the same way, with exit code 0.
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
 void onSignal(int) {
     const int saved = errno;
     const char byte = 1;
@@ -38,11 +42,11 @@ SessionEnd::SessionEnd(WindowFlow& flow) : flow_(flow) {
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
+    for (int sig : kEndingSignals) sigaction(sig, &action, nullptr);
 }
 
 SessionEnd::~SessionEnd() {
-    for (int sig : {SIGTERM, SIGHUP}) std::signal(sig, SIG_DFL);
+    for (int sig : kEndingSignals) std::signal(sig, SIG_DFL);
     for (int& fd : signalPipe) {
         if (fd >= 0) ::close(fd);
         fd = -1;

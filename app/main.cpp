@@ -3,10 +3,11 @@
 #include <QIcon>
 #include <QScreen>
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/ClickBurstGuard.h"
+#include "app/DisplayChoice.h"
 #include "app/QtFlowBinding.h"
+#include "app/ScreenFit.h"
 #include "app/SessionEnd.h"
 #include "app/TaskbarEntry.h"
 #include "app/X11Window.h"
@@ -19,32 +20,17 @@
 
 namespace {
 
-// X11 first, since only X11 lets a program place its windows; Wayland places
-// them as far as it allows. An explicitly chosen platform is left alone.
-bool chooseDisplay() {
-    if (std::getenv("QT_QPA_PLATFORM")) return true;
-    if (rebus::x11::displayAnswers()) {
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        return true;
-    }
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return wayland && *wayland;
-}
+constexpr int kAgainAtFittingScale = -1;
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (!chooseDisplay()) {
-        std::fprintf(stderr, "rebus: no graphical display to show the quiz on (DISPLAY and WAYLAND_DISPLAY are unset or not answering)\n");
-        return 1;
-    }
+// One run of the quiz on an application of its own. Where the windows would
+// not fit the screen, nothing is shown: the run is made again at the scale
+// that fits, which the toolkit takes only when an application is made.
+int run(char** argv, bool scaleSettled) {
     // A scaled desktop (Xft.dpi, QT_SCALE_FACTOR, a Wayland output's scale)
     // enlarges every window as a whole through the toolkit's device pixel
     // ratio: layouts stay in 96-dpi pixels, text is drawn at the enlarged size.
-
-    int qtArgc = 1;  // the program has no command line
+    static int qtArgc = 1;  // the program has no command line
     QApplication app(qtArgc, argv);
-    (void)argc;
     // Qt paints on no visual of fewer than 16 bits: its windows would stay
     // black. Nothing is mapped yet.
     if (QGuiApplication::platformName() == QLatin1String("xcb") && app.primaryScreen()->depth() < 16) {
@@ -77,6 +63,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rebus: cannot build the windows: %s\n", e.what());
         return 1;
     }
+    if (!scaleSettled) {
+        if (const auto factor = rebus::scaleFactorToFit(*windows)) {
+            rebus::setProcessFlow(nullptr);
+            rebus::useScaleFactor(*factor);
+            return kAgainAtFittingScale;
+        }
+    }
 
     rebus::TaskbarEntry entry(flow, binding, rebus::taskbarTitle(QCoreApplication::applicationFilePath()),
                               QApplication::windowIcon());
@@ -86,4 +79,15 @@ int main(int argc, char** argv) {
     flow.startupComplete();
     entry.present();
     return app.exec();
+}
+
+}  // namespace
+
+int main(int, char** argv) {
+    if (!rebus::chooseDisplay()) {
+        std::fprintf(stderr, "rebus: no graphical display to show the quiz on (DISPLAY and WAYLAND_DISPLAY are unset or not answering)\n");
+        return 1;
+    }
+    const int code = run(argv, false);
+    return code == kAgainAtFittingScale ? run(argv, true) : code;
 }

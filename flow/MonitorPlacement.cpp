@@ -1,6 +1,7 @@
 #include "flow/MonitorPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace rebus {
@@ -38,6 +39,21 @@ Position placeOnMonitor(const ScreenRect& window, const ScreenRect& own, const S
         std::min(target.left + window.left - own.left, target.right() - window.width),
         std::min(target.top + window.top - own.top, target.bottom() - window.height),
     };
+}
+
+Position moveInside(const ScreenRect& window, const ScreenRect& area) {
+    return {
+        std::max(area.left, std::min(window.left, area.right() - window.width)),
+        std::max(area.top, std::min(window.top, area.bottom() - window.height)),
+    };
+}
+
+double fittingScale(double desktopScale, Extent windows, Extent area) {
+    if (windows.width <= 0 || windows.height <= 0 || area.width <= 0 || area.height <= 0) return desktopScale;
+    if (windows.width * desktopScale <= area.width && windows.height * desktopScale <= area.height)
+        return desktopScale;
+    const double fit = std::min(double(area.width) / windows.width, double(area.height) / windows.height);
+    return std::max(std::min(desktopScale, 1.0), std::floor(fit * 100) / 100);
 }
 
 }  // namespace rebus

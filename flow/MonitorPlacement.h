@@ -24,4 +24,19 @@ struct Position {
 };
 Position placeOnMonitor(const ScreenRect& window, const ScreenRect& own, const ScreenRect& target);
 
+// The least move that brings a window inside an area (a monitor's work area).
+// A window larger than the area keeps its top-left corner inside, where its
+// title bar and menu are.
+Position moveInside(const ScreenRect& window, const ScreenRect& area);
+
+// The scale at which windows of the given extent (layout pixels) fit an area
+// of the given size (device pixels): the desktop's own scale where they fit at
+// it, else the largest smaller one, in whole hundredths so that rounded
+// window sizes stay inside too; never below 1 unless the desktop's own is
+// (Qt 6.4 tears its widgets apart at device pixel ratios below 1).
+struct Extent {
+    int width, height;
+};
+double fittingScale(double desktopScale, Extent windows, Extent area);
+
 }  // namespace rebus

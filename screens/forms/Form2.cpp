@@ -1,5 +1,5 @@
-// Question 2: the controls stand a little to the left, and "Правильно!" lies
-// mostly under the answer field and the accept button.
+// Question 2: the controls stand a little to the left; "Правильно!" stands
+// free below them, as on the other questions.
 #include "quiz/QuestionSpec.h"
 #include "screens/forms/Forms.h"
 #include "screens/forms/QuestionTemplate.h"
@@ -15,7 +15,7 @@ const ScreenDescription& form2Description() {
             Image1(-1288, -856, 2121, 1649, "form2-background.jpg"),
             Label2(296),
             Label4(88, 632, 614, quiz::kQuestions[1].wrongText),
-            Label3(296, 528),
+            Label3(296, 600),
             Image2(56, 72, 657, 201, "form2-rebus.jpg"),
             BitBtn1(/*tabOrder=*/0),
             Memo1(/*tabOrder=*/1, -21, Color::clWindowText),

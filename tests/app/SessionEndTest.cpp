@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
                               }},
                       EndCase{"Shutdown", [] { std::raise(SIGTERM); }},
-                      EndCase{"TerminalGone", [] { std::raise(SIGHUP); }}),
+                      EndCase{"TerminalGone", [] { std::raise(SIGHUP); }},
+                      EndCase{"CtrlC", [] { std::raise(SIGINT); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SessionEnd, SignalsKeepTheirDefaultOnceTheProgramNoLongerListens) {
@@ -58,8 +59,10 @@ TEST(SessionEnd, SignalsKeepTheirDefaultOnceTheProgramNoLongerListens) {
         const SessionEnd sessionEnd(flow);
     }
     struct sigaction now {};
-    sigaction(SIGTERM, nullptr, &now);
-    EXPECT_EQ(now.sa_handler, SIG_DFL);
+    for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+        sigaction(sig, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL) << sig;
+    }
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cstdio>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "Desktop.h"
 #include "Spawn.h"
@@ -40,6 +44,34 @@ TEST(NoDisplayTest, PrintsOneLineAndFails) {
     std::optional<int> status;
     const std::string err = oneRun(environmentWith({}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}), status);
     expectOneLineAndFailure(status, err);
+}
+
+// A Wayland display named in the environment whose compositor has gone: no
+// socket at all, or the socket file it left behind.
+TEST(NoDisplayTest, AWaylandDisplayThatDoesNotAnswerPrintsOneLineAndFails) {
+    const std::string runtime = std::string(DESKTOP_ARTIFACT_DIR) + "/runtime-stale-wayland";
+    std::filesystem::remove_all(runtime);
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    const std::string leftBehind = runtime + "/wayland-left-behind";
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", leftBehind.c_str());
+        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << leftBehind;
+        ::close(fd);  // the file stays, nobody listens
+    }
+    for (const std::string display : {"wayland-gone", "wayland-left-behind"}) {
+        std::optional<int> status;
+        const std::string err = oneRun(environmentWith({"WAYLAND_DISPLAY=" + display, "XDG_RUNTIME_DIR=" + runtime},
+                                                       {"DISPLAY", "QT_QPA_PLATFORM"}),
+                                       status);
+        SCOPED_TRACE(display);
+        expectOneLineAndFailure(status, err);
+        EXPECT_NE(err.find("rebus:"), std::string::npos) << err;
+    }
 }
 
 // Qt paints on no 8-bit visual: the windows would stay black rectangles.

@@ -31,20 +31,11 @@ bool hintShown(const QImage& client) { return share(client, inside(kHintBox), da
 std::string rightVerdictFault(const QImage& client, const QuestionWindow& w) {
     const QRect box = w.label3Box();
     std::ostringstream fault;
-    if (w.title() == "Form2") {
-        // Below its top 8 rows it lies under the answer field and the accept
-        // button, and is seen only in the slice between them.
-        const QRect top(box.left(), 528, box.width(), 8);
-        const QRect slice(345, 536, 384 - 345, box.bottom() - 536 + 1);
-        if (!uniformly(client, top, kBtnFace)) fault << "the top 8 rows are not a plain clBtnFace band; ";
-        if (count(client, slice, kGreen) < 5) fault << "no green letters in the slice x 345..383; ";
-        if (count(client, w.edit(), kGreen) > 0) fault << "green over the answer field; ";
-        if (count(client, w.accept(), kGreen) > 0) fault << "green over the accept button; ";
-        fault << boxEdgeFault(client, box, w.colour, {w.edit(), w.accept(), w.label2()});
-    } else {
-        if (count(client, box, kGreen) < 20) fault << "no green letters in the box; ";
-        fault << boxEdgeFault(client, box, w.colour, w.windowedControls());
-    }
+    // Whole and free on every window: no control covers any of it.
+    for (const QRect& control : w.windowedControls())
+        if (control.intersects(box)) fault << "a control covers the verdict's box; ";
+    if (count(client, box, kGreen) < 20) fault << "no green letters in the box; ";
+    fault << boxEdgeFault(client, box, w.colour, w.windowedControls());
     return fault.str();
 }
 
@@ -120,9 +111,6 @@ protected:
         const QImage fresh = clientShot(w.title());
         checkStandingLabels(fresh, w);
         EXPECT_FALSE(reminderShown(fresh, w)) << "the reminder shows before any typing";
-        if (w.title() == "Form2") {
-            EXPECT_FALSE(uniformly(fresh, QRect(296, 528, 173, 8), kBtnFace)) << "the verdict's band shows early";
-        }
 
         if (right) {
             ASSERT_NO_FATAL_FAILURE(pressHint(w));

@@ -27,7 +27,7 @@ const std::vector<QuestionWindow>& questionWindows() {
          {280, 600}, {96, 640}, QStringLiteral("Неверно! Правильный ответ- Лимон"), 152, 193, 392, kNextButton, false,
          kMoneyGreen},
         {kForm2, kBtnFace, "form2-background.jpg", {-1288, -856, 2121, 1649}, "form2-rebus.jpg", {56, 72, 657, 201},
-         296, {296, 528}, {88, 632}, QStringLiteral("Неверно! Правильный ответ- Иммунитет"), 160, 185, 384,
+         296, {296, 600}, {88, 632}, QStringLiteral("Неверно! Правильный ответ- Иммунитет"), 160, 185, 384,
          kForm2NextButton, true, kInactiveCaption},
         {kForm3, kWhite, "form3-background.jpg", {-24, -56, 1409, 889}, "form3-rebus.jpg", {64, 72, 657, 185}, 312,
          {280, 600}, {88, 640}, QStringLiteral("Неверно! Правильный ответ- Движение"), 152, 193, 392, kNextButton,

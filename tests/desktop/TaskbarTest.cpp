@@ -203,7 +203,8 @@ TEST_P(EndOfSession, EndsTheRunWithExitCodeZero) {
 INSTANTIATE_TEST_SUITE_P(Taskbar, EndOfSession,
                          ::testing::Values(SignalCase{"TermWhileWaiting", SIGTERM, false},
                                            SignalCase{"TermWhileRunning", SIGTERM, true},
-                                           SignalCase{"HangUpWhileRunning", SIGHUP, true}),
+                                           SignalCase{"HangUpWhileRunning", SIGHUP, true},
+                                           SignalCase{"CtrlCWhileRunning", SIGINT, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- Click bursts ------------------------------------------------------------

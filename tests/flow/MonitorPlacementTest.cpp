@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 namespace rebus {
 namespace {
@@ -47,6 +48,58 @@ TEST(PlaceOnMonitor, KeepsTheOffsetButStaysInsideTheTargetsRightAndBottomEdges) 
     };
     for (const Case& c : cases)
         EXPECT_EQ(placeOnMonitor(c.window, kMonitors[c.own], kMonitors[c.target]), c.expected) << c.window.left;
+}
+
+TEST(MoveInside, TheLeastMoveThatBringsAWindowIntoTheWorkArea) {
+    // icewm's work area on a 1366 x 768 screen: its task bar takes the bottom 26 rows.
+    constexpr ScreenRect kArea{0, 0, 1366, 742};
+    struct Case {
+        ScreenRect window;
+        Position expected;
+    };
+    const Case cases[] = {
+        {{100, 50, 600, 600}, {100, 50}},      // inside: stays
+        {{647, 181, 713, 742}, {647, 0}},      // as tall as the area: only up
+        {{754, 217, 569, 616}, {754, 126}},    // only the bottom passes the edge
+        {{967, 206, 700, 407}, {666, 206}},    // only the right edge
+        {{1300, 600, 300, 300}, {1066, 442}},  // both
+        {{-40, -10, 300, 300}, {0, 0}},        // left of and above the area
+        {{200, 100, 1400, 800}, {0, 0}},       // larger than the area: its corner stays inside
+    };
+    for (const Case& c : cases) EXPECT_EQ(moveInside(c.window, kArea), c.expected) << c.window.left;
+    EXPECT_EQ(moveInside({100, 50, 200, 200}, {1920, 30, 1920, 1170}), (Position{1920, 50}));
+}
+
+TEST(FittingScale, TheDesktopScaleWhereTheWindowsFitElseTheLargestThatFits) {
+    constexpr Extent kQuiz{758, 838};
+    struct Case {
+        double desktop;
+        Extent area;
+        double expected;
+    };
+    const Case cases[] = {
+        {1.0, {1920, 1174}, 1.0},   // a large screen: as designed
+        {1.0, {758, 838}, 1.0},     // exactly as large
+        {1.5, {1920, 1054}, 1.25},  // 1920 x 1080 at 150 %: 1054 / 838 = 1.257...
+        {1.25, {1920, 1054}, 1.25}, // at 125 % it fits
+        {2.0, {3840, 2374}, 2.0},
+        {2.0, {1920, 1174}, 1.4},   // 1174 / 838 = 1.40...
+        {2.0, {1000, 2000}, 1.31},  // too narrow: 1000 / 758
+        // Not below 1: the windows are moved inside the work area instead.
+        {1.0, {1366, 742}, 1.0},
+        {1.25, {1366, 742}, 1.0},
+        {0.8, {500, 500}, 0.8},     // a desktop scaled down already stays so
+        {1.0, {0, 0}, 1.0},         // an area not known: nothing changes
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(fittingScale(c.desktop, kQuiz, c.area), c.expected) << c.desktop << " " << c.area.height;
+    // Every window rounded to whole device pixels stays inside where it can.
+    for (const Case& c : cases) {
+        if (c.area.width == 0 || c.expected <= 1) continue;
+        const double s = fittingScale(c.desktop, kQuiz, c.area);
+        EXPECT_LE(std::lround(kQuiz.width * s), c.area.width);
+        EXPECT_LE(std::lround(kQuiz.height * s), c.area.height);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#include "app/ScreenFit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+#include "flow/MonitorPlacement.h"
+#include "screens/forms/Windows.h"
+
+namespace rebus {
+
+std::optional<double> scaleFactorToFit(const screens::Windows& windows) {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return std::nullopt;
+    Extent largest{0, 0};
+    for (WindowId id : kCreationOrder) {
+        const QSize size = windows[id].size();  // a menu bar and a described outer size included
+        largest = {std::max(largest.width, size.width()), std::max(largest.height, size.height())};
+    }
+    const double desktop = primary->devicePixelRatio();
+    const QSize area = primary->availableGeometry().size();
+    const Extent device{int(std::lround(area.width() * desktop)), int(std::lround(area.height() * desktop))};
+    const double scale = fittingScale(desktop, largest, device);
+    if (scale >= desktop) return std::nullopt;
+    const double asked = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+    return (asked > 0 ? asked : 1.0) * scale / desktop;
+}
+
+void useScaleFactor(double factor) { qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 8)); }
+
+}  // namespace rebus
