@@ -98,6 +98,11 @@ Desktop::Desktop(Screen screen) : screen_(screen) {
     // letter and takes it back at once, and a program that reads the map
     // after the change back sees another letter.
     if (tool({"setxkbmap", "-layout", "us,ru"}).exitCode != 0) error_ = "setxkbmap could not add the Russian layout";
+    for (const std::vector<std::string>& monitor : screen.monitors) {
+        Argv argv{"xrandr", "--setmonitor"};
+        argv.insert(argv.end(), monitor.begin(), monitor.end());
+        if (tool(argv).exitCode != 0) error_ = "xrandr could not set a monitor on " + display_;
+    }
     if (screen.xftDpi > 0) {
         // Read by programs when they start, as a desktop's scale setting is.
         char path[] = "/tmp/rebus-xrdb-XXXXXX";
@@ -120,6 +125,16 @@ Env Desktop::environment(const Env& extra) const {
     Env set{"DISPLAY=" + display_};
     set.insert(set.end(), extra.begin(), extra.end());
     return environmentWith(set, {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+}
+
+QRect Desktop::workArea() const {
+    // "_NET_WORKAREA(CARDINAL) = x, y, width, height, ..." (one per desktop)
+    const std::string out = tool({"xprop", "-root", "_NET_WORKAREA"}).out;
+    int x = 0, y = 0, w = 0, h = 0;
+    const size_t equals = out.find('=');
+    if (equals == std::string::npos || std::sscanf(out.c_str() + equals + 1, " %d, %d, %d, %d", &x, &y, &w, &h) != 4)
+        return {};
+    return {x, y, w, h};
 }
 
 ToolResult Desktop::tool(const Argv& argv) const { return runTool(argv, environment()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ struct Screen {
     // The resolution the desktop asks programs for (the X resource Xft.dpi),
     // as GNOME and KDE set it for a scaled screen; 0 leaves it unset.
     int xftDpi = 0;
+    // Monitors laid over the screen, each the arguments of one
+    // `xrandr --setmonitor`, in order; none leaves Xvfb's one monitor.
+    std::vector<std::vector<std::string>> monitors;
 };
 
 // A private X display (Xvfb) with a window manager that has a task bar
@@ -65,6 +69,8 @@ public:
     std::vector<ManagedWindow> managed() const;
     WindowInfo info(XWindow window) const;
     std::optional<XWindow> activeWindow() const;
+    // The part of the screen the task bar leaves to windows (_NET_WORKAREA).
+    QRect workArea() const;
 
     void click(int x, int y) const;
     void key(const std::string& keys) const;

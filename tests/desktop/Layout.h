@@ -16,6 +16,7 @@ struct Placement {
 };
 
 inline const Placement kForm1{"Form1", {647, 181}, {757, 768}};
+constexpr int kForm1MenuBar = 20;  // at 96 dpi, above the client area
 inline const Placement kForm2{"Form2", {647, 183}, {758, 784}};
 inline const Placement kForm3{"Form3", {668, 190}, {757, 778}};
 inline const Placement kForm4{"Form4", {669, 190}, {756, 773}};

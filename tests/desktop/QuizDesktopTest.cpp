@@ -34,9 +34,9 @@ QPoint centre(const QRect& r) { return {r.left() + r.width() / 2, r.top() + r.he
 
 void QuizDesktopTest::SetUpTestSuite() { startDesktop(Screen{}); }
 
-void QuizDesktopTest::startDesktop(const Screen& screen) {
+void QuizDesktopTest::startDesktop(const Screen& screen, double quizScale) {
     if (!desktop_) desktop_ = std::make_unique<Desktop>(screen);
-    scale_ = screen.xftDpi > 0 ? screen.xftDpi / 96.0 : 1.0;
+    scale_ = quizScale > 0 ? quizScale : screen.xftDpi > 0 ? screen.xftDpi / 96.0 : 1.0;
 }
 
 void QuizDesktopTest::TearDownTestSuite() { desktop_.reset(); }
@@ -113,10 +113,17 @@ void QuizDesktopTest::firstRestore() {
     ASSERT_TRUE(waitViewable("Form1")) << "restoring the entry did not show Form1";
 }
 
+int QuizDesktopTest::form1MenuBar(const WindowInfo& form1) {
+    const int client = qRound(kForm1.client.height() * scale_);
+    // A window manager cuts a window taller than the screen to the screen's
+    // height; the bar then keeps the height it has on a larger screen.
+    return form1.height > client ? form1.height - client : qRound(kForm1MenuBar * scale_);
+}
+
 QPoint QuizDesktopTest::clientOrigin(const std::string& title) {
     const WindowInfo info = infoOf(title);
     EXPECT_TRUE(info.viewable) << title << " is not on the screen";
-    const int menuBar = title == kForm1.title ? info.height - qRound(kForm1.client.height() * scale_) : 0;
+    const int menuBar = title == kForm1.title ? form1MenuBar(info) : 0;
     return {info.x, info.y + menuBar};
 }
 
@@ -155,7 +162,7 @@ void QuizDesktopTest::goOn(int steps, int from) {
 void QuizDesktopTest::clickMenuBarEntry(int index) {
     const WindowInfo form1 = infoOf("Form1");
     ASSERT_TRUE(form1.viewable);
-    const int menuBar = form1.height - qRound(kForm1.client.height() * scale_);
+    const int menuBar = form1MenuBar(form1);
     // The pointer away from the bar, so that no entry is drawn highlighted.
     pointerAway();
     // The bar may not be painted yet when the window has just been mapped.

@@ -26,8 +26,9 @@ protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
     // For suites on another screen: the display they share, and the factor
-    // by which the desktop scales the windows (its Xft.dpi over 96).
-    static void startDesktop(const Screen& screen);
+    // by which the quiz is scaled: the desktop's (its Xft.dpi over 96), or
+    // quizScale where the screen is too small for the quiz at that.
+    static void startDesktop(const Screen& screen, double quizScale = 0);
     static double scale() { return scale_; }
     // A point in a window's layout, in the screen pixels it covers.
     static QPoint scaled(QPoint layout);
@@ -48,6 +49,8 @@ protected:
 
     // Restores the task-bar entry for the first time and waits for Form1.
     void firstRestore();
+    // The height of Form1's menu bar on the screen.
+    static int form1MenuBar(const WindowInfo& form1);
     // Screen position of a window's client area (below Form1's menu bar).
     QPoint clientOrigin(const std::string& title);
     void clickClient(const std::string& title, QPoint point);

@@ -15,9 +15,6 @@
 namespace rebus::desktop {
 namespace {
 
-// Form1's menu bar at 96 dpi; the window is this much taller than its client.
-constexpr int kForm1MenuBar = 20;
-
 QRect scaledRect(const QRect& r, double f) {
     return QRect(QPoint(qRound(r.left() * f), qRound(r.top() * f)),
                  QSize(qRound(r.width() * f), qRound(r.height() * f)));
