@@ -13,7 +13,6 @@ import re
 import signal
 import subprocess
 import threading
-import time
 import tty
 
 import rig
