@@ -339,7 +339,8 @@ private:
         if (!area) return {};
         std::vector<const DrawnControl*> naming;
         for (QObject* child : area->children())
-            if (auto* field = dynamic_cast<EditField*>(child); field && field->label()) naming.push_back(field->label());
+            if (auto* field = dynamic_cast<EditField*>(child); field && field->label())
+                naming.push_back(field->label());
         std::vector<const DrawnControl*> shown;
         for (const DrawnControl* c : area->drawn())
             if (c->isVisible() && !c->spokenName().isEmpty() &&
@@ -353,7 +354,9 @@ private:
         QString out;
         const auto add = [&out](const QString& words) {
             if (words.isEmpty()) return;
-            if (!out.isEmpty()) out += QStringLiteral(".!?:").contains(out.back()) ? QStringLiteral(" ") : QStringLiteral(". ");
+            // Sentences apart, each ended by its own mark or a full stop.
+            if (!out.isEmpty())
+                out += QStringLiteral(".!?:").contains(out.back()) ? QStringLiteral(" ") : QStringLiteral(". ");
             out += words;
         };
         for (const DrawnControl* c : shown) {
@@ -368,7 +371,8 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
     if (auto* form = dynamic_cast<Form*>(object)) return new FormAccessible(form);
     if (auto* area = dynamic_cast<ClientArea*>(object)) return new ClientAreaAccessible(area);
     if (auto* field = dynamic_cast<EditField*>(object)) return new EditFieldAccessible(field);
-    if (auto* memo = dynamic_cast<MemoBox*>(object); memo && memo->isReadOnly()) return new ReadOnlyMemoAccessible(memo);
+    if (auto* memo = dynamic_cast<MemoBox*>(object); memo && memo->isReadOnly())
+        return new ReadOnlyMemoAccessible(memo);
     return nullptr;
 }
 

@@ -22,7 +22,7 @@ import rig
 _SPOKEN = re.compile(r"^\S+ - SPEECH OUTPUT: '(.*?)' ?(?:voice=\S+)?(?:[\[{]|None|$)")
 _CUT = "DEFAULT: Interrupting presentation"
 
-# Waiting for another user's Orca to finish: generous, never a measurement.
+# Waiting for another Orca of this user to end: generous, never a measurement.
 OTHER_ORCA_WAIT = 600.0
 
 
@@ -66,6 +66,10 @@ class Reader:
         tty.setraw(self._slave)
         env = dict(self.rig.env)
         env.pop("GSETTINGS_BACKEND", None)  # Orca keeps its settings in its own folder
+        # Orca's own words (role names, key names) in English, whatever the
+        # host's language, so that the tests can name them.
+        env.pop("LANGUAGE", None)
+        env["LANG"] = env["LC_ALL"] = "C.UTF-8"
         self._thread = threading.Thread(target=self._drain, daemon=True)
         self._thread.start()
         self.proc = self.rig._spawn("orca", ["orca", "-u", prefs, "--debug", "--debug-file",
