@@ -98,7 +98,7 @@ class SpeechTest(QuizTest):
         times = sum(text in s for s in spoken)
         self.assertEqual(times, 1, f"{what}: {text!r} was said {times} times in {spoken}")
 
-    def review(self, what):
+    def review(self):
         """Orca's flat review of the window, line by line to its end; what
         it read."""
         mark = self.key(FLAT_REVIEW)
@@ -175,7 +175,7 @@ class SpeechTest(QuizTest):
 
         # Second question: reviewed before and after a wrong answer.
         self.appears(mark, 1, "the second question appearing")
-        before = self.review("the second question before its answer")
+        before = self.review()
         self.assertTrue(any(s.startswith("Ваш ответ:") for s in before), f"the flat review read {before}")
         self.move("Текст подсказки read only text.")
         self.move("Ваш ответ: text.")
@@ -183,7 +183,7 @@ class SpeechTest(QuizTest):
         self.move("Принять push button.")
         accepted(1)
         self.accept(1, right=False)
-        after = self.review("the second question after its answer")
+        after = self.review()  # reviewed before the answer as well
         self.assertTrue(any(QUESTIONS[1][3] in s for s in after), f"the flat review missed the verdict: {after}")
         self.move("Далее push button.")
         mark = self.key("Return", "return ")
@@ -208,6 +208,8 @@ class SpeechTest(QuizTest):
         self.move("Принять push button.")
         accepted(3)
         self.accept(3, right=True)
+        after = self.review()  # not reviewed before
+        self.assertTrue(any(RIGHT in s for s in after), f"the flat review missed the verdict: {after}")
         self.move("Далее push button.")
         mark = self.key("Return", "return ")
 
