@@ -40,7 +40,9 @@ void QuestionForm::lockAnswer() {
 
 // What the player brings about is spoken at once, wherever the focus stands;
 // the accept button keeps the verdict it gave as its description, read
-// whenever the player asks where the focus is.
+// whenever the player asks where the focus is. (A description changing is
+// no way to speak it: the toolkit's event for the change carries no words a
+// screen reader can read.)
 void QuestionForm::showRightVerdict() { showVerdict(label("Label3")); }
 void QuestionForm::showWrongVerdict() { showVerdict(label("Label4")); }
 
