@@ -21,6 +21,8 @@ import rig
 # is being said (it does that at every key press that is not a modifier).
 _SPOKEN = re.compile(r"^\S+ - SPEECH OUTPUT: '(.*?)' ?(?:voice=\S+)?(?:[\[{]|None|$)")
 _CUT = "DEFAULT: Interrupting presentation"
+# Orca's line for each utterance handed to speech-dispatcher.
+_HANDED = "SPEECH DISPATCHER: Speaking"
 
 # Waiting for another Orca of this user to end: generous, never a measurement.
 OTHER_ORCA_WAIT = 600.0
@@ -40,6 +42,7 @@ class Reader:
         self.rig = desk
         self.proc = None
         self.said = []
+        self.handed = 0  # utterances speech-dispatcher took
         self._lock = threading.Lock()
         self._pending = b""
         self._thread = None
@@ -76,9 +79,11 @@ class Reader:
                                              os.ttyname(self._slave)], env=env)
         if not self.rig.wait(self._registered):
             raise rig.RigError("Orca did not appear in the AT-SPI registry")
-        # Ready once it has greeted the desktop.
+        # Ready once it has greeted the desktop, through speech-dispatcher.
         if not rig.wait_until(lambda: any(kind == "say" for kind, _ in self.snapshot())):
             raise rig.RigError("Orca said nothing after starting")
+        if not rig.wait_until(lambda: self.handed > 0):
+            raise rig.RigError("Orca speaks, but not through speech-dispatcher")
 
     def _registered(self):
         desktop = rig.pyatspi.Registry.getDesktop(0)
@@ -104,7 +109,7 @@ class Reader:
                 keep.write(chunk)
                 self._pending += chunk
                 *lines, self._pending = self._pending.split(b"\n")
-                found = []
+                found, handed = [], 0
                 for raw in lines:
                     line = raw.decode("utf-8", errors="replace").rstrip("\r")
                     m = _SPOKEN.match(line)
@@ -112,9 +117,11 @@ class Reader:
                         found.append(("say", m.group(1)))
                     elif _CUT in line:
                         found.append(("cut", None))
-                if found:
-                    with self._lock:
-                        self.said.extend(found)
+                    elif _HANDED in line:
+                        handed += 1
+                with self._lock:
+                    self.said.extend(found)
+                    self.handed += handed
 
     def snapshot(self):
         with self._lock:
