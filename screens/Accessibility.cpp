@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPointer>
+#include <QTextCursor>
 #include <algorithm>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "screens/EditField.h"
 #include "screens/Form.h"
 #include "screens/Label.h"
+#include "screens/MemoBox.h"
 
 namespace rebus::screens {
 
@@ -114,12 +116,16 @@ private:
             QPoint at;
             QAccessibleInterface* iface;
         };
+        // A hidden control is not there at all, so that nothing a player has
+        // not been shown yet (a verdict naming the answer) can be read.
         std::vector<Placed> placed;
         for (DrawnControl* c : area()->drawn())
-            if (!c->spokenName().isEmpty()) placed.push_back({c->rect().topLeft(), area()->accessibleFor(c)});
+            if (c->isVisible() && !c->spokenName().isEmpty())
+                placed.push_back({c->rect().topLeft(), area()->accessibleFor(c)});
         for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
             if (QAccessibleInterface* w = QAccessibleWidget::child(i))
-                if (auto* widget = qobject_cast<QWidget*>(w->object())) placed.push_back({widget->pos(), w});
+                if (auto* widget = qobject_cast<QWidget*>(w->object()); widget && !widget->isHidden())
+                    placed.push_back({widget->pos(), w});
         std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
             return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
         });
@@ -216,11 +222,157 @@ private:
     bool writable() const { return field()->isEnabled() && !field()->isReadOnly(); }
 };
 
+// A read-only text box (the hint, the reminder): its text as the toolkit
+// gives it, except that a line is a whole paragraph, as the program wrote
+// it, not a row the box's width happened to wrap. A screen reader reads the
+// line the caret stands on when the box takes the focus, and the caret
+// stands after the last hint given.
+class ReadOnlyMemoAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ReadOnlyMemoAccessible(MemoBox* memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    // The box's viewport and its scroll bars, which never show, are not
+    // parts a reader needs.
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return memo()->toPlainText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QString text(int start, int end) const override { return memo()->toPlainText().mid(start, end - start); }
+    int characterCount() const override { return int(memo()->toPlainText().size()); }
+    int cursorPosition() const override { return memo()->textCursor().position(); }
+    void setCursorPosition(int position) override {
+        QTextCursor cursor = memo()->textCursor();
+        cursor.setPosition(qBound(0, position, characterCount()));
+        memo()->setTextCursor(cursor);
+    }
+    int selectionCount() const override { return memo()->textCursor().hasSelection() ? 1 : 0; }
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        const QTextCursor cursor = memo()->textCursor();
+        if (index != 0 || !cursor.hasSelection()) return;
+        *start = cursor.selectionStart();
+        *end = cursor.selectionEnd();
+    }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void setSelection(int, int start, int end) override {
+        QTextCursor cursor = memo()->textCursor();
+        cursor.setPosition(qBound(0, start, characterCount()));
+        cursor.setPosition(qBound(0, end, characterCount()), QTextCursor::KeepAnchor);
+        memo()->setTextCursor(cursor);
+    }
+    void removeSelection(int) override {
+        QTextCursor cursor = memo()->textCursor();
+        cursor.clearSelection();
+        memo()->setTextCursor(cursor);
+    }
+    QRect characterRect(int offset) const override {
+        QTextCursor cursor(memo()->document());
+        cursor.setPosition(qBound(0, offset, characterCount()));
+        const QRect caret = memo()->cursorRect(cursor);
+        const QString text = memo()->toPlainText();
+        const int width = offset < text.size() ? QFontMetrics(memo()->font()).horizontalAdvance(text.at(offset)) : 1;
+        return QRect(memo()->viewport()->mapToGlobal(caret.topLeft()), QSize(width, caret.height()));
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return memo()->cursorForPosition(memo()->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int start, int) override {
+        setCursorPosition(start);
+        memo()->ensureCursorVisible();
+    }
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return QAccessibleTextInterface::textAtOffset(offset, paragraphs(type), start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return QAccessibleTextInterface::textBeforeOffset(offset, paragraphs(type), start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return QAccessibleTextInterface::textAfterOffset(offset, paragraphs(type), start, end);
+    }
+
+private:
+    MemoBox* memo() const { return static_cast<MemoBox*>(widget()); }
+    static QAccessible::TextBoundaryType paragraphs(QAccessible::TextBoundaryType type) {
+        return type == QAccessible::LineBoundary ? QAccessible::ParagraphBoundary : type;
+    }
+};
+
+// A window of the quiz is a frame to a screen reader, whatever its border.
+// Its description is what the window shows in words and pictures, read as
+// soon as the window appears: the rebus, without a review command. The
+// label naming the answer field belongs to the field and is left out.
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(Form* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Description || !widget()->accessibleDescription().isEmpty())
+            return QAccessibleWidget::text(t);
+        return shownWords();
+    }
+
+private:
+    QString shownWords() const {
+        const auto* form = static_cast<const Form*>(widget());
+        ClientArea* area = form->clientArea();
+        if (!area) return {};
+        std::vector<const DrawnControl*> naming;
+        for (QObject* child : area->children())
+            if (auto* field = dynamic_cast<EditField*>(child); field && field->label())
+                naming.push_back(field->label());
+        std::vector<const DrawnControl*> shown;
+        for (const DrawnControl* c : area->drawn())
+            if (c->isVisible() && !c->spokenName().isEmpty() &&
+                std::find(naming.begin(), naming.end(), c) == naming.end() &&
+                c->spokenName() != form->accessibleName())
+                shown.push_back(c);
+        std::stable_sort(shown.begin(), shown.end(), [](const DrawnControl* a, const DrawnControl* b) {
+            const QPoint pa = a->rect().topLeft(), pb = b->rect().topLeft();
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        QString out;
+        const auto add = [&out](const QString& words) {
+            if (words.isEmpty()) return;
+            // Sentences apart, each ended by its own mark or a full stop.
+            if (!out.isEmpty())
+                out += QStringLiteral(".!?:").contains(out.back()) ? QStringLiteral(" ") : QStringLiteral(". ");
+            out += words;
+        };
+        for (const DrawnControl* c : shown) {
+            add(c->spokenName());
+            add(c->spokenDescription());
+        }
+        return out;
+    }
+};
+
 QAccessibleInterface* factory(const QString&, QObject* object) {
-    // A window of the quiz is a frame to a screen reader, whatever its border.
-    if (auto* form = dynamic_cast<Form*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto* form = dynamic_cast<Form*>(object)) return new FormAccessible(form);
     if (auto* area = dynamic_cast<ClientArea*>(object)) return new ClientAreaAccessible(area);
     if (auto* field = dynamic_cast<EditField*>(object)) return new EditFieldAccessible(field);
+    if (auto* memo = dynamic_cast<MemoBox*>(object); memo && memo->isReadOnly())
+        return new ReadOnlyMemoAccessible(memo);
     return nullptr;
 }
 

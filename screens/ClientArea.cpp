@@ -1,5 +1,6 @@
 #include "screens/ClientArea.h"
 
+#include <QChildEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -26,12 +27,38 @@ QAccessibleInterface* ClientArea::accessibleFor(DrawnControl* control) {
 }
 
 void ClientArea::drawnShownOrHidden(DrawnControl* control) {
-    // Heard as it appears: a verdict, for one. (A handful of labels change in
-    // a run, so their objects are made even when no reader listens.)
+    // A hidden control is out of what screen readers see, so one that appears
+    // joins the tree and one that goes leaves it. (A handful of labels change
+    // in a run, so their objects are made even when no reader listens.)
     if (control->spokenName().isEmpty() || !isVisible()) return;
-    QAccessibleEvent event(accessibleFor(control),
-                           control->isVisible() ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessibleInterface* iface = accessibleFor(control);
+    const bool shown = control->isVisible();
+    // A reader that keeps its own copy of the tree learns of the new child
+    // first, and so reads its states fresh.
+    if (shown) joinOrLeaveTree(iface, true);
+    QAccessibleEvent event(iface, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
     QAccessible::updateAccessibility(&event);
+    if (!shown) joinOrLeaveTree(iface, false);
+}
+
+void ClientArea::joinOrLeaveTree(QAccessibleInterface* iface, bool joins) {
+    QAccessibleEvent event(iface, joins ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ClientArea::childEvent(QChildEvent* event) {
+    if (event->added() && event->child()->isWidgetType()) event->child()->installEventFilter(this);
+    QWidget::childEvent(event);
+}
+
+bool ClientArea::eventFilter(QObject* watched, QEvent* event) {
+    // Windowed controls come and go from the tree as drawn ones do; the
+    // toolkit itself tells of their showing.
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) && isVisible() &&
+        watched->parent() == this && QAccessible::isActive())
+        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(watched))
+            joinOrLeaveTree(iface, event->type() == QEvent::ShowToParent);
+    return QWidget::eventFilter(watched, event);
 }
 
 void ClientArea::addDrawn(DrawnControl* control) {

@@ -32,12 +32,16 @@ public:
     ~ClientArea() override;
 
 protected:
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void joinOrLeaveTree(QAccessibleInterface* iface, bool joins);
+
     QColor color_;
     std::vector<DrawnControl*> drawn_;
     DrawnControl* pressed_ = nullptr;

@@ -1,6 +1,7 @@
 #include "screens/forms/QuestionForm.h"
 
 #include "quiz/Reactions.h"
+#include "screens/ClientArea.h"
 #include "screens/EditField.h"
 #include "screens/Label.h"
 #include "screens/MemoBox.h"
@@ -37,12 +38,36 @@ void QuestionForm::lockAnswer() {
     field->setEnabled(false);
 }
 
-void QuestionForm::showRightVerdict() { label("Label3")->setVisible(true); }
-void QuestionForm::showWrongVerdict() { label("Label4")->setVisible(true); }
-void QuestionForm::showReminder() { memo("Memo2")->setVisible(true); }
+// What the player brings about is spoken at once, wherever the focus stands;
+// the accept button keeps the verdict it gave as its description, read
+// whenever the player asks where the focus is. (A description changing is
+// no way to speak it: the toolkit's event for the change carries no words a
+// screen reader can read.)
+void QuestionForm::showRightVerdict() { showVerdict(label("Label3")); }
+void QuestionForm::showWrongVerdict() { showVerdict(label("Label4")); }
+
+void QuestionForm::showVerdict(Label* verdict) {
+    verdict->setVisible(true);
+    announce(verdict->spokenName());
+    windowed("BitBtn3")->setAccessibleDescription(verdict->spokenName());
+}
+
+void QuestionForm::showReminder() {
+    MemoBox* reminder = memo("Memo2");
+    if (!reminder->isHidden()) return;
+    reminder->setVisible(true);
+    announce(reminder->toPlainText().simplified());
+}
 
 void QuestionForm::insertHint(std::string_view utf8) {
-    memo("Memo1")->insertAtCaret(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+    const QString hint = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    memo("Memo1")->insertAtCaret(hint);
+    announce(hint);
+}
+
+void QuestionForm::announce(const QString& words) {
+    if (!announcer_) announcer_ = std::make_unique<Announcer>(clientArea());
+    announcer_->say(words);
 }
 
 }  // namespace rebus::screens

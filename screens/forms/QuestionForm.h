@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
+
 #include "flow/WindowId.h"
 #include "quiz/QuestionSpec.h"
 #include "quiz/QuestionView.h"
+#include "screens/Announcer.h"
 #include "screens/Form.h"
 
 namespace rebus::screens {
+
+class Label;
 
 // What the five question windows share: the accept, hint and typing
 // reactions over their named controls, and the navigation of their window.
@@ -25,7 +30,11 @@ public:
     void insertHint(std::string_view utf8) override;
 
 private:
+    void showVerdict(Label* verdict);
+    void announce(const QString& words);
+
     const quiz::QuestionSpec& question_;
+    std::unique_ptr<Announcer> announcer_;
 };
 
 }  // namespace rebus::screens

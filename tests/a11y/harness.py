@@ -109,15 +109,22 @@ class QuizTest(unittest.TestCase):
         return fields[0]
 
     def read_only_boxes(self, window):
-        """(hint box, reminder box) of a question window: the read-only
-        texts, told apart by the reminder's words."""
-        boxes = [t for t in find_all(window, rig.pyatspi.ROLE_TEXT) if has_state(t, "read-only")]
-        self.assertEqual(len(boxes), 2, f"read-only text boxes under {window.name!r}:\n{outline(window)}")
+        """(hint box, reminder box or None) of a question window: the
+        read-only texts, told apart by the reminder's words. The reminder is
+        in the tree only once it shows."""
+        boxes = [t for t in find_all(window, rig.pyatspi.ROLE_TEXT)
+                 if has_state(t, "read-only") and t.name != YOUR_ANSWER]  # the field once locked
         reminders = [b for b in boxes if text_of(b).startswith(REMINDER_START)]
-        self.assertEqual(len(reminders), 1, "no read-only box holds the reminder text: "
-                         + repr([text_of(b) for b in boxes]))
-        hint = boxes[0] if reminders[0] is boxes[1] else boxes[1]
-        return hint, reminders[0]
+        hints = [b for b in boxes if b not in reminders]
+        self.assertEqual(len(hints), 1, f"read-only text boxes under {window.name!r}:\n{outline(window)}")
+        self.assertLessEqual(len(reminders), 1, f"read-only text boxes under {window.name!r}:\n{outline(window)}")
+        return hints[0], (reminders[0] if reminders else None)
+
+    def absent(self, window, role, name, what):
+        """Nothing with this role and name under the window: a hidden control
+        is out of the tree, so no client reads it before it shows."""
+        found = find_all(window, role, name)
+        self.assertEqual(found, [], f"{what} is in the tree while hidden:\n{outline(window)}")
 
     def press(self, acc):
         self.assertIn("Press", rig.action_names(acc), f"{role_name(acc)} {acc.name!r} has no Press action")
@@ -136,9 +143,10 @@ class QuizTest(unittest.TestCase):
         name, answer, hint_text, wrong = QUESTIONS[index]
         right = typed == answer
         hint_box, reminder = self.read_only_boxes(window)
+        self.assertIsNone(reminder, f"{name}: the reminder is in the tree before any typing")
         field = self.answer_field(window)
-        verdict = self.label(window, RIGHT if right else wrong)
-        other = self.label(window, wrong if right else RIGHT)
+        for caption in (RIGHT, wrong):
+            self.absent(window, rig.pyatspi.ROLE_LABEL, caption, f"{name}: the verdict {caption!r}")
 
         if hint:
             mark = len(self.rig.events)
@@ -152,15 +160,21 @@ class QuizTest(unittest.TestCase):
             mark = len(self.rig.events)
             self.assertTrue(rig.set_text(field, typed), f"{name}: the field refused the text")
             self.assertEqual(text_of(field), typed, f"{name}: the field's text")
+            self.assertTrue(self.rig.wait(lambda: self.read_only_boxes(window)[1] is not None),
+                            f"{name}: no reminder joined the tree once text was in the field")
+            reminder = self.read_only_boxes(window)[1]
             self.wait_state(reminder, "showing", what=f"{name}: the reminder once text is in the field")
             self.expect_one_event(mark, reminder, "object:state-changed:showing", 1, f"{name}: the reminder")
 
         mark = len(self.rig.events)
         self.press(self.button(window, "Принять"))
+        shown = self.rig.wait(lambda: find_all(window, rig.pyatspi.ROLE_LABEL, RIGHT if right else wrong))
+        self.assertTrue(shown, f"{name}: the verdict did not join the tree:\n{outline(window)}")
+        verdict = shown[0]
         self.wait_state(verdict, "showing", what=f"{name}: the verdict {verdict.name!r}")
         self.assertIn("visible", state_names(verdict), f"{name}: the verdict {verdict.name!r}")
         self.expect_one_event(mark, verdict, "object:state-changed:showing", 1, f"{name}: the verdict {verdict.name!r}")
-        self.assertNotIn("showing", state_names(other), f"{name}: the other verdict {other.name!r}")
+        self.absent(window, rig.pyatspi.ROLE_LABEL, wrong if right else RIGHT, f"{name}: the other verdict")
         self.wait_state(field, "sensitive", False, what=f"{name}: the answer field after Принять")
         self.assertNotIn("enabled", state_names(field), f"{name}: the answer field after Принять")
         self.assertEqual(text_of(field), typed, f"{name}: the locked field keeps the judged text")
@@ -169,7 +183,7 @@ class QuizTest(unittest.TestCase):
         field.queryEditableText().insertText(0, "а", 1)
         self.assertEqual(text_of(field), typed, f"{name}: the locked field took text through EditableText")
         if not typed:
-            self.assertNotIn("showing", state_names(reminder), f"{name}: the reminder with nothing typed")
+            self.assertIsNone(self.read_only_boxes(window)[1], f"{name}: the reminder with nothing typed")
         return right
 
     def go_on(self, window, index):

@@ -34,10 +34,10 @@ def meaningful(window):
 
 
 def question_layout(index):
-    """What a question window holds: (role, name) -> count."""
-    _, _, _, wrong = QUESTIONS[index]
+    """What a question window holds before any answer: (role, name) ->
+    count. The verdicts and the reminder are hidden, so not there."""
     expected = collections.Counter({
-        ("label", YOUR_ANSWER): 1, ("label", RIGHT): 1, ("label", wrong): 1,
+        ("label", YOUR_ANSWER): 1,
         ("push button", "Подсказка"): 1, ("push button", "Принять"): 1,
         ("image", "Ребус"): 1,
     })
@@ -79,13 +79,17 @@ class TreeTest(QuizTest):
     def check_question(self, window, index):
         name, answer, _, wrong = QUESTIONS[index]
         self.check_frame(window, name)
-        self.check_layout(window, 3, question_layout(index))
+        self.check_layout(window, 2, question_layout(index))
 
         standing = [YOUR_ANSWER] + ([REBUS_TITLE] if index == 0 else [])
         for caption in standing:
             self.check_showing(self.label(window, caption), True, f"label {caption!r}")
         for caption in (RIGHT, wrong):
-            self.check_showing(self.label(window, caption), False, f"hidden verdict {caption!r}")
+            self.absent(window, rig.pyatspi.ROLE_LABEL, caption, f"the hidden verdict {caption!r}")
+        # Nothing anywhere in the window names the answer.
+        for acc in [window] + rig.descendants(window):
+            self.assertNotIn(answer.casefold(), f"{acc.name} {acc.description}".casefold(),
+                             f"{role_name(acc)} {acc.name!r} of {name!r} gives the answer away")
 
         buttons = ["Подсказка", "Принять"] + (["Далее"] if index < 4 else []) + (["Закрыть"] if index > 0 else [])
         self.check_buttons(window, buttons)
@@ -106,11 +110,24 @@ class TreeTest(QuizTest):
         self.assertEqual(text_of(hint), "", f"the hint box of {name!r} before any hint")
         self.check_showing(hint, True, f"the hint box of {name!r}")
         self.assertNotIn("editable", state_names(hint))
+        self.assertIsNone(reminder, f"the reminder of {name!r} is in the tree before any typing")
+
+        # The window's description reads the rebus as the window appears.
+        self.assertIn(find(window, rig.pyatspi.ROLE_IMAGE, "Ребус").description, window.description,
+                      f"the description of {name!r}")
+        if index == 0:
+            self.assertTrue(window.description.startswith(REBUS_TITLE), f"the description of {name!r}")
+
+        # Typing brings the reminder into the tree, with its three lines.
+        rig.set_text(field, "а")
+        self.assertTrue(self.rig.wait(lambda: self.read_only_boxes(window)[1] is not None),
+                        f"no reminder in {name!r} once text is in the field:\n{outline(window)}")
+        reminder = self.read_only_boxes(window)[1]
         self.assertEqual(text_of(reminder).rstrip("\n").split("\n"), [
             "Удостоверьтесь в правильности написания ответа: проверьте ",
             "орфографию, слова должны быть написаны с большой буквы, на ",
             "русской раскладке и без пробелов."], f"the reminder of {name!r}")
-        self.check_showing(reminder, False, f"the reminder of {name!r} before any typing")
+        self.check_showing(reminder, True, f"the reminder of {name!r} after typing")
         self.assertNotIn("editable", state_names(reminder))
 
         rebus = find(window, rig.pyatspi.ROLE_IMAGE, "Ребус")

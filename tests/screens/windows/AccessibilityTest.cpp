@@ -10,6 +10,7 @@
 #include "screens/Accessibility.h"
 #include "screens/EditField.h"
 #include "screens/Label.h"
+#include "screens/MemoBox.h"
 
 namespace rebus::screens::testing {
 namespace {
@@ -64,15 +65,12 @@ TEST_F(Accessibility, ClientAreasReadTheirLabelsAndTheRebusButNoBackgroundOrHots
         SCOPED_TRACE(std::string(nameOf(id)));
         QAccessibleInterface* area = of(form(id).clientArea());
         ASSERT_NE(area, nullptr);
-        const QString wrong = form(id).label("Label4")->caption().trimmed();
-        // In reading order: the heading above the rebus, the verdicts below
-        // the answer's label.
+        // In reading order: the heading above the rebus, then the answer's
+        // label; the verdicts are hidden, so not there.
         std::vector<Spoken> expected;
         if (id == WindowId::Form1) expected.push_back({QAccessible::StaticText, heading});
         expected.insert(expected.end(), {{QAccessible::Graphic, QStringLiteral("Ребус")},
-                                         {QAccessible::StaticText, QStringLiteral("Ваш ответ:")},
-                                         {QAccessible::StaticText, QStringLiteral("Правильно!")},
-                                         {QAccessible::StaticText, wrong}});
+                                         {QAccessible::StaticText, QStringLiteral("Ваш ответ:")}});
         EXPECT_EQ(drawnChildren(area), expected);
         // The hint button comes after the rebus and before the answer field.
         std::vector<QString> names;
@@ -153,23 +151,65 @@ TEST_F(Accessibility, TheAnswerFieldIsLabelledAndTakesNoTextOnceLocked) {
 }
 
 // What is announced is heard through the desktop's accessibility bus, which
-// the off-screen platform lacks: the AT-SPI tests listen for it.
-TEST_F(Accessibility, AHiddenVerdictIsNotReadUntilItAppears) {
+// the off-screen platform lacks: the AT-SPI and Orca tests listen for it.
+TEST_F(Accessibility, AHiddenControlIsOutOfTheTreeUntilItAppears) {
     Form& form1 = form(WindowId::Form1);
-    Label* verdict = form1.label("Label3");
     QAccessibleInterface* area = of(form1.clientArea());
-    QAccessibleInterface* spoken = nullptr;
-    for (int i = 0; i < area->childCount(); ++i)
-        if (area->child(i)->text(QAccessible::Name) == QStringLiteral("Правильно!")) spoken = area->child(i);
-    ASSERT_NE(spoken, nullptr);
+    const auto find = [&](const QString& name) -> QAccessibleInterface* {
+        for (int i = 0; i < area->childCount(); ++i)
+            if (area->child(i)->text(QAccessible::Name) == name) return area->child(i);
+        return nullptr;
+    };
+    const QString right = QStringLiteral("Правильно!");
+    const QString reminder = QStringLiteral("Напоминание");
     form1.show();
-    EXPECT_TRUE(spoken->state().invisible) << "a hidden verdict is read";
-    verdict->setVisible(true);
-    EXPECT_FALSE(spoken->state().invisible);
-    EXPECT_EQ(area->childAt(spoken->rect().center().x(), spoken->rect().center().y()), spoken);
-    verdict->setVisible(false);
+    EXPECT_EQ(find(right), nullptr) << "a hidden verdict is read";
+    EXPECT_EQ(find(reminder), nullptr) << "a hidden reminder is read";
+
+    form1.label("Label3")->setVisible(true);
+    form1.memo("Memo2")->setVisible(true);
+    QAccessibleInterface* verdict = find(right);
+    ASSERT_NE(verdict, nullptr);
+    EXPECT_FALSE(verdict->state().invisible);
+    EXPECT_EQ(area->indexOfChild(verdict), area->indexOfChild(find(right)));
+    EXPECT_EQ(area->childAt(verdict->rect().center().x(), verdict->rect().center().y()), verdict);
+    EXPECT_NE(find(reminder), nullptr);
+
+    form1.label("Label3")->setVisible(false);
+    form1.memo("Memo2")->setVisible(false);
     form1.hide();
-    EXPECT_TRUE(spoken->state().invisible) << "a verdict is read in a hidden window";
+    EXPECT_EQ(find(right), nullptr);
+    EXPECT_EQ(find(reminder), nullptr);
+}
+
+// A window's description is what it shows in words, read as it appears: the
+// heading and the rebus, or the closing picture; never the field's label.
+TEST_F(Accessibility, AWindowIsDescribedByWhatItShows) {
+    const auto description = [&](WindowId id) { return of(&form(id))->text(QAccessible::Description); };
+    const QString rebus1 = of(form(WindowId::Form1).clientArea())->child(1)->text(QAccessible::Description);
+    EXPECT_EQ(description(WindowId::Form1), QStringLiteral("Разгадайте ребус: З=М. Ребус. ") + rebus1);
+    EXPECT_TRUE(description(WindowId::Form3).startsWith(QStringLiteral("Ребус. Слева направо:")));
+    EXPECT_FALSE(description(WindowId::Form3).contains(QStringLiteral("Ваш ответ")));
+    EXPECT_TRUE(description(WindowId::Form10).startsWith(QStringLiteral("Спасибо за участие! Радуга")));
+}
+
+// The hint box reads a whole paragraph as its line, wherever its width
+// wraps it, so that the whole hint is read when the box takes the focus.
+TEST_F(Accessibility, TheHintBoxReadsAParagraphAsALine) {
+    Form& form1 = form(WindowId::Form1);
+    MemoBox* box = form1.memo("Memo1");
+    box->clear();
+    const QString hint = QStringLiteral("Этот продукт содержит большое количество витамина С.");
+    box->insertAtCaret(hint);
+    QAccessibleTextInterface* text = of(box)->textInterface();
+    ASSERT_NE(text, nullptr);
+    int start = -1, end = -1;
+    EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end), hint);
+    EXPECT_EQ(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), hint);
+    EXPECT_EQ(start, 0);
+    EXPECT_TRUE(of(box)->state().readOnly);
+    EXPECT_EQ(of(box)->childCount(), 0);
+    box->clear();
 }
 
 }  // namespace
