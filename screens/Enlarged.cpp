@@ -6,17 +6,6 @@
 
 namespace rebus::screens {
 
-QImage enlarged(const QImage& image, qreal ratio) {
-    if (image.isNull() || ratio == 1.0) return image;
-    // Whole device pixels that cover the layout box, never short of it.
-    const QSize device(int(std::ceil(image.width() * ratio - 1e-6)), int(std::ceil(image.height() * ratio - 1e-6)));
-    const QImage source = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                                                  : image.convertToFormat(QImage::Format_RGB32);
-    QImage out = source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    out.setDevicePixelRatio(ratio);
-    return out;
-}
-
 qreal paintRatio(const QPainter& painter) {
     // The painter's own device is the widget when its painting is redirected.
     const QPaintEngine* engine = painter.paintEngine();
@@ -24,16 +13,21 @@ qreal paintRatio(const QPainter& painter) {
     return device ? device->devicePixelRatio() : 1.0;
 }
 
-const QImage& EnlargedCache::at(const QImage& source, qreal ratio) {
-    if (ratio == 1.0) {
-        image_ = QImage();
-        return source;
+void drawEnlarged(QPainter& painter, QPoint at, const QImage& image) {
+    const qreal ratio = paintRatio(painter);
+    if (image.isNull() || ratio == 1.0) {
+        painter.drawImage(at, image);
+        return;
     }
-    if (image_.isNull() || image_.devicePixelRatio() != ratio || source.size() != source_) {
-        image_ = enlarged(source, ratio);
-        source_ = source.size();
-    }
-    return image_;
+    // Whole device pixels that cover the layout box, never short of it.
+    const auto cover = [ratio](int layout) { return std::ceil(layout * ratio - 1e-6) / ratio; };
+    const QRectF box(at, QSizeF(cover(image.width()), cover(image.height())));
+    // The raster engine's bilinear blit reads the source rows it needs and
+    // writes each covered device pixel once: no scaled copy is made.
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(box, image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 }  // namespace rebus::screens
