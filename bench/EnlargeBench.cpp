@@ -8,7 +8,8 @@
 //   paint32     the same from a 32-bit copy of the cut, made first;
 //   unscaled    the cut drawn one to one at 1x, for scale.
 // Google Benchmark, CPU time. With --once WAY RATIO it does one draw, for
-// callgrind.
+// callgrind (WAY none draws nothing: Qt spreads large blits and scalings
+// over a pool of threads, so count the whole run and subtract that one).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -46,6 +47,7 @@ QImage store(double ratio) {
 }
 
 void draw(const std::string& way, const QImage& view, QImage& into) {
+    if (way == "none") return;  // the decode and set-up alone, to subtract
     QPainter painter(&into);
     const double ratio = into.devicePixelRatio();
     if (way == "copy") {

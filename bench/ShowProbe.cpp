@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/resource.h>
 #include <fstream>
 
 #include "flow/ProcessFlow.h"
@@ -66,15 +67,36 @@ private:
 
 // Under callgrind (--collect-atstart=no) each show is collected alone and
 // dumped under its label; otherwise these requests cost nothing.
-double showAndWait(WindowFlow& flow, screens::Form& form, WindowId id, bool& painted, const char* label)
+// The program's own processor time, all threads: in the kernel, and in all;
+// and the page faults it took.
+struct Cost {
+    double systemMs = 0, cpuMs = 0;
+    long faults = 0;
+};
+
+Cost costSoFar()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return {ms(u.ru_stime), ms(u.ru_stime) + ms(u.ru_utime), u.ru_minflt + u.ru_majflt};
+}
+
+double showAndWait(WindowFlow& flow, screens::Form& form, WindowId id, bool& painted, const char* label,
+                   Cost* cost = nullptr)
 {
     PaintWatch watch(form);
+    const Cost before = costSoFar();
     const auto start = Clock::now();
     CALLGRIND_TOGGLE_COLLECT;
     flow.Show(id);
     painted = watch.wait(std::chrono::seconds(5));
     CALLGRIND_TOGGLE_COLLECT;
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (cost) {
+        const Cost after = costSoFar();
+        *cost = {after.systemMs - before.systemMs, after.cpuMs - before.cpuMs, after.faults - before.faults};
+    }
     CALLGRIND_DUMP_STATS_AT(label);
     return ms;
 }
@@ -146,13 +168,14 @@ int main(int argc, char** argv)
     settle();
 
     const long before = assets::PictureAsset::decodeCount();
-    const double first = showAndWait(flow, windows[WindowId::Form2], WindowId::Form2, painted, "first show of Form2");
+    Cost firstCpu, secondCpu;
+    const double first = showAndWait(flow, windows[WindowId::Form2], WindowId::Form2, painted, "first show of Form2", &firstCpu);
     allPainted &= painted;
     const long firstDecodes = assets::PictureAsset::decodeCount() - before;
     settle();
     flow.Hide(WindowId::Form2);
     settle();
-    const double second = showAndWait(flow, windows[WindowId::Form2], WindowId::Form2, painted, "second show of Form2");
+    const double second = showAndWait(flow, windows[WindowId::Form2], WindowId::Form2, painted, "second show of Form2", &secondCpu);
     allPainted &= painted;
     const long secondDecodes = assets::PictureAsset::decodeCount() - before - firstDecodes;
     settle();
@@ -182,11 +205,14 @@ int main(int argc, char** argv)
     std::printf("\"platform\": \"%s\", \"startup_decodes\": %ld, \"first_show_ms\": %.3f, \"first_show_decodes\": %ld, "
                 "\"second_show_ms\": %.3f, \"second_show_decodes\": %ld, \"all_painted\": %s, "
                 "\"held_pixels\": %lld, \"file_bytes\": %lld, \"decodes_total\": %ld, \"peak_rss_kib\": %ld, "
-                "\"ratio\": %.3f, \"on_screen_layout_px\": %lld}\n",
+                "\"ratio\": %.3f, \"on_screen_layout_px\": %lld, \"first_show_cpu_ms\": %.3f, "
+                "\"first_show_system_ms\": %.3f, \"first_show_faults\": %ld, \"second_show_cpu_ms\": %.3f, "
+                "\"second_show_system_ms\": %.3f, \"second_show_faults\": %ld}\n",
                 qPrintable(QGuiApplication::platformName()), startupDecodes, first, firstDecodes, second,
                 secondDecodes, allPainted ? "true" : "false", held.pixels, held.fileBytes,
                 assets::PictureAsset::decodeCount(), bench::peakRssKib(), windows[WindowId::Form2].devicePixelRatioF(),
-                area(WindowId::Form1) + area(WindowId::Form2) + third);
+                area(WindowId::Form1) + area(WindowId::Form2) + third, firstCpu.cpuMs, firstCpu.systemMs,
+                firstCpu.faults, secondCpu.cpuMs, secondCpu.systemMs, secondCpu.faults);
     std::fflush(stdout);
     // The windows go with the process, as when the program ends.
     std::_Exit(0);

@@ -22,11 +22,28 @@ void drawEnlarged(QPainter& painter, QPoint at, const QImage& image) {
     // Whole device pixels that cover the layout box, never short of it.
     const auto cover = [ratio](int layout) { return std::ceil(layout * ratio - 1e-6) / ratio; };
     const QRectF box(at, QSizeF(cover(image.width()), cover(image.height())));
-    // The raster engine's bilinear blit reads the source rows it needs and
-    // writes each covered device pixel once: no scaled copy is made.
+    const qreal sx = box.width() / image.width(), sy = box.height() / image.height();
+    // Only the source pixels under what this paint reaches, with one more on
+    // every side for the blend. Cut from the whole picture's mapping, so that
+    // pieces painted apart meet without a seam.
+    const QRectF reach = painter.hasClipping() ? painter.clipBoundingRect() & box : box;
+    if (reach.isEmpty()) return;
+    const QRect source = QRect(QPoint(int(std::floor((reach.left() - at.x()) / sx)) - 1,
+                                      int(std::floor((reach.top() - at.y()) / sy)) - 1),
+                               QPoint(int(std::ceil((reach.right() - at.x()) / sx)) + 1,
+                                      int(std::ceil((reach.bottom() - at.y()) / sy)) + 1)) &
+                         image.rect();
+    // The raster engine blends 32-bit pixels with its vectorised bilinear
+    // path; from 24-bit ones it fetches pixel by pixel, four times the work.
+    // Converting just this piece first is the cheaper way, and it is dropped
+    // at once: nothing scaled is made or kept.
+    const QImage::Format fast = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    const QImage piece(image.constBits() + source.y() * image.bytesPerLine() + source.x() * image.depth() / 8,
+                       source.width(), source.height(), image.bytesPerLine(), image.format());
+    const QRectF target(at.x() + source.x() * sx, at.y() + source.y() * sy, source.width() * sx, source.height() * sy);
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(box, image);
+    painter.drawImage(target, image.format() == fast ? piece : piece.convertToFormat(fast));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 

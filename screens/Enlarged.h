@@ -15,9 +15,9 @@ qreal paintRatio(const QPainter& painter);
 // scaled screen the painter resamples it smoothly straight into the device
 // pixels it covers (whole pixels, never short of its box), only where the
 // paint reaches, and nothing is kept between paints. At a ratio of 1 it is
-// drawn pixel for pixel. Images with alpha should be premultiplied, so that
-// transparent pixels bring no colour into the edges they blend with and the
-// painter takes its fastest path.
+// drawn pixel for pixel. The image's depth must be a whole number of bytes;
+// images with alpha are blended premultiplied, so transparent pixels bring no
+// colour into the edges they blend with.
 void drawEnlarged(QPainter& painter, QPoint at, const QImage& image);
 
 }  // namespace rebus::screens

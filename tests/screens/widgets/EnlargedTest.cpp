@@ -146,5 +146,24 @@ TEST_F(PictureOnScaledScreen, IsEnlargedSmoothlyInItsBoxAndTheSameOnEveryPaint) 
     EXPECT_EQ(paintAt(2.0), first) << "a second paint differs";
 }
 
+// A repaint of part of the picture (a label changing over it) shows the very
+// pixels a whole paint shows, with no seam where the parts meet.
+TEST_F(PictureOnScaledScreen, PartsPaintedApartMeetWithoutASeam) {
+    for (const double ratio : {1.25, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage whole = paintAt(ratio);
+        ClientArea* area = form_.clientArea();
+        QImage parts(whole.size(), QImage::Format_RGB32);
+        parts.fill(Qt::black);
+        parts.setDevicePixelRatio(ratio);
+        for (const QRect& part : {QRect(0, 0, 27, 200), QRect(27, 0, 273, 17), QRect(27, 17, 273, 183)})
+            area->render(&parts, part.topLeft(), QRegion(part));
+        int differ = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) differ += whole.pixel(x, y) != parts.pixel(x, y);
+        EXPECT_EQ(differ, 0);
+    }
+}
+
 }  // namespace
 }  // namespace rebus::screens::testing
