@@ -98,8 +98,8 @@ print(f"| idle, {idle['seconds']:.0f} s with Form1 shown, no input | {idle['cpu_
 words_rss = statistics.median(r["peak_rss_kib"] for r in lines("bare-words-rss.jsonl"))
 print(f"\nbare Qt program with words: peak resident size {mib(words_rss)}\n")
 print("| Scale | first show | ratio to 1x | within 1.3 | second show | ratio to 1x | within 2 "
-      "| peak resident size | allowance | within |")
-print("|---|---:|---:|---|---:|---:|---|---:|---:|---|")
+      "| second show, processor time | page faults | peak resident size | allowance | within |")
+print("|---|---:|---:|---|---:|---:|---|---:|---:|---:|---:|---|")
 second1 = second
 for path in sorted(out.glob("probe-*.jsonl"), key=lambda p: float(p.stem.split("-", 1)[1])):
     scale = float(path.stem.split("-", 1)[1])
@@ -107,10 +107,13 @@ for path in sorted(out.glob("probe-*.jsonl"), key=lambda p: float(p.stem.split("
     f = statistics.median(r["first_show_ms"] for r in runs_s)
     s2 = statistics.median(r["second_show_ms"] for r in runs_s)
     rss = statistics.median(r["peak_rss_kib"] for r in runs_s)
+    cpu = statistics.median(r["second_show_cpu_ms"] for r in runs_s)
+    faults = statistics.median(r["second_show_faults"] for r in runs_s)
     # The 1x peak, plus the backing stores' growth (4 bytes a device pixel of
     # the windows on the screen at once), plus 10 % of the 1x peak.
     growth_kib = 4 * runs_s[0]["on_screen_layout_px"] * (scale * scale - 1) / 1024
     allowance = ours_rss + growth_kib + 0.10 * ours_rss
     print(f"| {scale:g} | {f:.1f} ms | {f / first:.2f} | {verdict(f <= 1.3 * first)} | {s2:.1f} ms | "
-          f"{s2 / second1:.2f} | {verdict(s2 <= 2 * second1)} | {mib(rss)} | {mib(allowance)} | "
+          f"{s2 / second1:.2f} | {verdict(s2 <= 2 * second1)} | {cpu:.1f} ms | {faults:,.0f} | {mib(rss)} | "
+          f"{mib(allowance)} | "
           f"{verdict(rss <= allowance)} |")
