@@ -1,7 +1,13 @@
-// The comparison program: a bare Qt Widgets program that shows one minimised
-// window and waits. With --peak-rss it prints its peak resident size once
-// the window is up, and ends.
+// The comparison programs: bare Qt Widgets programs that show one minimised
+// window and wait. Built twice: an empty window ("Bare"), and with
+// REBUS_BARE_WORDS a window holding a label and a button with Cyrillic text
+// ("BareWords"), which pays, as any program with words does, for the font
+// database and a font engine. With --peak-rss it prints its peak resident
+// size once the window is up, and ends.
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
@@ -15,7 +21,14 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QWidget window;
+#ifdef REBUS_BARE_WORDS
+    window.setWindowTitle(QStringLiteral("BareWords"));
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel(QStringLiteral("Отгадайте ребус")));
+    layout->addWidget(new QPushButton(QStringLiteral("Далее")));
+#else
     window.setWindowTitle(QStringLiteral("Bare"));
+#endif
     window.resize(320, 200);
     window.showMinimized();
     if (!report) return app.exec();

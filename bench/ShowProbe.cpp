@@ -4,15 +4,21 @@
 //   - latency of the first show of Form2 (decode plus paint) and of a second
 //     show after hiding it (paint only);
 //   - peak resident size after every window has been shown once, with the
-//     pixel and file bytes the program holds at that point.
+//     pixel and file bytes the program holds at that point, and the layout
+//     pixels of the windows on the screen at once at most (their backing
+//     stores hold 4 bytes a device pixel).
+// On a scaled screen (QT_SCALE_FACTOR) it reports the device pixel ratio.
 // Prints one JSON object. Runs on whatever Qt platform the environment picks.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScreen>
+#include <valgrind/callgrind.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/resource.h>
 #include <fstream>
 
 #include "flow/ProcessFlow.h"
@@ -59,13 +65,40 @@ private:
     bool painted_ = false;
 };
 
-double showAndWait(WindowFlow& flow, screens::Form& form, WindowId id, bool& painted)
+// Under callgrind (--collect-atstart=no) each show is collected alone and
+// dumped under its label; otherwise these requests cost nothing.
+// The program's own processor time, all threads: in the kernel, and in all;
+// and the page faults it took.
+struct Cost {
+    double systemMs = 0, cpuMs = 0;
+    long faults = 0;
+};
+
+Cost costSoFar()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return {ms(u.ru_stime), ms(u.ru_stime) + ms(u.ru_utime), u.ru_minflt + u.ru_majflt};
+}
+
+double showAndWait(WindowFlow& flow, screens::Form& form, WindowId id, bool& painted, const char* label,
+                   Cost* cost = nullptr)
 {
     PaintWatch watch(form);
+    const Cost before = costSoFar();
     const auto start = Clock::now();
+    CALLGRIND_TOGGLE_COLLECT;
     flow.Show(id);
     painted = watch.wait(std::chrono::seconds(5));
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    CALLGRIND_TOGGLE_COLLECT;
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (cost) {
+        const Cost after = costSoFar();
+        *cost = {after.systemMs - before.systemMs, after.cpuMs - before.cpuMs, after.faults - before.faults};
+    }
+    CALLGRIND_DUMP_STATS_AT(label);
+    return ms;
 }
 
 void settle()
@@ -135,21 +168,25 @@ int main(int argc, char** argv)
     settle();
 
     const long before = assets::PictureAsset::decodeCount();
-    const double first = showAndWait(flow, windows[WindowId::Form2], WindowId::Form2, painted);
+    Cost firstCpu, secondCpu;
+    const double first = showAndWait(flow, windows[WindowId::Form2], WindowId::Form2, painted, "first show of Form2", &firstCpu);
     allPainted &= painted;
     const long firstDecodes = assets::PictureAsset::decodeCount() - before;
     settle();
     flow.Hide(WindowId::Form2);
     settle();
-    const double second = showAndWait(flow, windows[WindowId::Form2], WindowId::Form2, painted);
+    const double second = showAndWait(flow, windows[WindowId::Form2], WindowId::Form2, painted, "second show of Form2", &secondCpu);
     allPainted &= painted;
     const long secondDecodes = assets::PictureAsset::decodeCount() - before - firstDecodes;
     settle();
 
     // Every other window once, each hidden again as the flow leaves it.
+    const auto area = [&](WindowId id) { return (long long)windows[id].width() * windows[id].height(); };
+    long long third = 0;
     for (WindowId id : kCreationOrder) {
         if (id == WindowId::Form1 || id == WindowId::Form2) continue;
-        showAndWait(flow, windows[id], id, painted);
+        third = std::max(third, area(id));
+        showAndWait(flow, windows[id], id, painted, windows[id].name().c_str());
         allPainted &= painted;
         settle();
         flow.Hide(id);
@@ -167,10 +204,15 @@ int main(int argc, char** argv)
     std::printf("{\"application_ms\": %.2f, \"look_ms\": %.2f, \"build_ms\": %.2f, ", appMs, lookMs, buildMs);
     std::printf("\"platform\": \"%s\", \"startup_decodes\": %ld, \"first_show_ms\": %.3f, \"first_show_decodes\": %ld, "
                 "\"second_show_ms\": %.3f, \"second_show_decodes\": %ld, \"all_painted\": %s, "
-                "\"held_pixels\": %lld, \"file_bytes\": %lld, \"decodes_total\": %ld, \"peak_rss_kib\": %ld}\n",
+                "\"held_pixels\": %lld, \"file_bytes\": %lld, \"decodes_total\": %ld, \"peak_rss_kib\": %ld, "
+                "\"ratio\": %.3f, \"on_screen_layout_px\": %lld, \"first_show_cpu_ms\": %.3f, "
+                "\"first_show_system_ms\": %.3f, \"first_show_faults\": %ld, \"second_show_cpu_ms\": %.3f, "
+                "\"second_show_system_ms\": %.3f, \"second_show_faults\": %ld}\n",
                 qPrintable(QGuiApplication::platformName()), startupDecodes, first, firstDecodes, second,
                 secondDecodes, allPainted ? "true" : "false", held.pixels, held.fileBytes,
-                assets::PictureAsset::decodeCount(), bench::peakRssKib());
+                assets::PictureAsset::decodeCount(), bench::peakRssKib(), windows[WindowId::Form2].devicePixelRatioF(),
+                area(WindowId::Form1) + area(WindowId::Form2) + third, firstCpu.cpuMs, firstCpu.systemMs,
+                firstCpu.faults, secondCpu.cpuMs, secondCpu.systemMs, secondCpu.faults);
     std::fflush(stdout);
     // The windows go with the process, as when the program ends.
     std::_Exit(0);

@@ -2,13 +2,14 @@
 // before the program is started until its first top-level window bearing a
 // given title exists on the display (for rebus the task-bar entry, which is
 // created after all nine windows are built, right before the event loop
-// starts). Programs are started in turns, so both see the same machine.
+// starts). Programs are started in turns, so all see the same machine.
 //
-//   startup_race RUNS TITLE_A PROGRAM_A TITLE_B PROGRAM_B [DECODE_SHIM]
+//   startup_race RUNS [--decode-shim SHIM] TITLE PROGRAM TITLE PROGRAM...
 //
-// With DECODE_SHIM, program A is started once more with that library
-// preloaded, and the lines it writes are counted: the pictures it decoded
-// before its entry appeared. Prints one JSON object. Needs $DISPLAY.
+// The first program is the one measured, the others its comparisons. With
+// SHIM, the first program is started once more with that library preloaded,
+// and the lines it writes are counted: the pictures it decoded before its
+// entry appeared. Prints one JSON object, the runs by title. Needs $DISPLAY.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -135,11 +136,25 @@ void printRuns(const char* key, const std::vector<double>& v)
 
 int main(int argc, char** argv)
 {
-    if (argc < 6) {
-        std::fprintf(stderr, "usage: %s RUNS TITLE_A PROGRAM_A TITLE_B PROGRAM_B [DECODE_SHIM]\n", argv[0]);
+    std::vector<char*> args(argv + 1, argv + argc);
+    const char* shim = nullptr;
+    if (args.size() > 2 && std::strcmp(args[1], "--decode-shim") == 0) {
+        shim = args[2];
+        args.erase(args.begin() + 1, args.begin() + 3);
+    }
+    if (args.size() < 5 || args.size() % 2 == 0) {
+        std::fprintf(stderr, "usage: %s RUNS [--decode-shim SHIM] TITLE PROGRAM TITLE PROGRAM...\n", argv[0]);
         return 2;
     }
-    const int runs = std::atoi(argv[1]);
+    const int runs = std::atoi(args[0]);
+    struct Program {
+        const char* title;
+        const char* path;
+        std::vector<double> ms;
+    };
+    std::vector<Program> programs;
+    for (std::size_t i = 1; i + 1 < args.size(); i += 2) programs.push_back({args[i], args[i + 1], {}});
+
     Display d;
     int screen = 0;
     d.c = xcb_connect(nullptr, &screen);
@@ -153,25 +168,22 @@ int main(int argc, char** argv)
     xcb_change_window_attributes(d.c, d.root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(d.c);
 
-    // One untimed turn each first, so that both start from a warm file cache.
-    race(d, argv[2], argv[3], nullptr, -1);
-    race(d, argv[4], argv[5], nullptr, -1);
-    std::vector<double> a, b;
+    // One untimed turn each first, so that all start from a warm file cache.
+    for (const Program& p : programs) race(d, p.title, p.path, nullptr, -1);
     int failures = 0;
-    for (int i = 0; i < runs; ++i) {
-        const double ta = race(d, argv[2], argv[3], nullptr, -1);
-        const double tb = race(d, argv[4], argv[5], nullptr, -1);
-        ta >= 0 ? a.push_back(ta) : void(++failures);
-        tb >= 0 ? b.push_back(tb) : void(++failures);
-    }
+    for (int i = 0; i < runs; ++i)
+        for (Program& p : programs) {
+            const double t = race(d, p.title, p.path, nullptr, -1);
+            t >= 0 ? p.ms.push_back(t) : void(++failures);
+        }
 
     long decodes = -1;
-    if (argc > 6) {
+    if (shim) {
         char path[] = "/tmp/startup-race-XXXXXX";
         const int fd = mkstemp(path);
         if (fd >= 0) {
             unlink(path);
-            if (race(d, argv[2], argv[3], argv[6], fd) >= 0) {
+            if (race(d, programs[0].title, programs[0].path, shim, fd) >= 0) {
                 decodes = 0;
                 lseek(fd, 0, SEEK_SET);
                 std::string text;
@@ -184,11 +196,12 @@ int main(int argc, char** argv)
         }
     }
 
-    std::printf("{");
-    printRuns("a", a);
-    std::printf(", ");
-    printRuns("b", b);
-    std::printf(", \"failures\": %d, \"a_decodes_at_start\": %ld}\n", failures, decodes);
+    std::printf("{\"programs\": {");
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        std::printf("%s", i ? ", " : "");
+        printRuns(programs[i].title, programs[i].ms);
+    }
+    std::printf("}, \"failures\": %d, \"decodes_at_start\": %ld}\n", failures, decodes);
     xcb_disconnect(d.c);
     return failures ? 1 : 0;
 }

@@ -64,30 +64,28 @@ held_pixels = probe[0]["held_pixels"]
 file_bytes = probe[0]["file_bytes"]
 budget_kib = (3 * held_pixels + file_bytes) * 1.10 / 1024
 difference = ours_rss - bare_rss
-ratio = startup["a"]["median_ms"] / startup["b"]["median_ms"]
+runs = startup["programs"]
+ours_start = runs["Rebus"]["median_ms"]
+ratio = ours_start / runs["Bare"]["median_ms"]
+words_ratio = ours_start / runs["BareWords"]["median_ms"]
 first = statistics.median(r["first_show_ms"] for r in probe)
 second = statistics.median(r["second_show_ms"] for r in probe)
 idle = json.loads((out / "idle.json").read_text())
 
 print("| Measure | rebus | comparison | result | target |")
 print("|---|---:|---:|---|---|")
-print(f"| start-up, process start to task-bar entry waiting (median of {len(startup['a']['runs_ms'])}) | "
-      f"{startup['a']['median_ms']:.1f} ms | bare Qt program {startup['b']['median_ms']:.1f} ms | "
+print(f"| start-up, process start to task-bar entry waiting (median of {len(runs['Rebus']['runs_ms'])}) | "
+      f"{ours_start:.1f} ms | bare Qt program {runs['Bare']['median_ms']:.1f} ms | "
       f"ratio {ratio:.2f} | within 1.5: {verdict(ratio <= 1.5)} |")
-print(f"| pictures decoded during start-up | {startup['a_decodes_at_start']} | | | 0: "
-      f"{verdict(startup['a_decodes_at_start'] == 0 and all(r['startup_decodes'] == 0 for r in probe))} |")
+print(f"| start-up beside a bare Qt program with words (a label and a button, Cyrillic) | "
+      f"{ours_start:.1f} ms | {runs['BareWords']['median_ms']:.1f} ms | ratio {words_ratio:.2f} | |")
+print(f"| pictures decoded during start-up | {startup['decodes_at_start']} | | | 0: "
+      f"{verdict(startup['decodes_at_start'] == 0 and all(r['startup_decodes'] == 0 for r in probe))} |")
 print(f"| in-process start-up phases (median) | QApplication {statistics.median(r['application_ms'] for r in probe):.1f} ms, "
       f"nine windows built {statistics.median(r['build_ms'] for r in probe):.1f} ms | | | |")
 print(f"| first show of Form2, show to painted (median of {len(probe)}) | {first:.1f} ms | "
       f"{probe[0]['first_show_decodes']} pictures decoded | | |")
 print(f"| second show of Form2 | {second:.1f} ms | {probe[0]['second_show_decodes']} pictures decoded | | |")
-probe2x = lines("probe-2x.jsonl")
-first2x = statistics.median(r["first_show_ms"] for r in probe2x)
-rss2x = statistics.median(r["peak_rss_kib"] for r in probe2x)
-print(f"| first show of Form2 on a screen scaled 2x (median of {len(probe2x)}) | {first2x:.1f} ms | "
-      f"1x {first:.1f} ms | ratio {first2x / first:.2f} | |")
-print(f"| peak resident size at 2x, every window shown once | {mib(rss2x)} | 1x {mib(ours_rss)} | "
-      f"enlargement costs {mib(rss2x - ours_rss)} | |")
 print(f"| peak resident size, every window shown once | {mib(ours_rss)} | bare Qt program {mib(bare_rss)} | "
       f"difference {mib(difference)} | within {mib(budget_kib)}: {verdict(difference <= budget_kib)} |")
 print(f"| held picture pixels, file bytes | {held_pixels:,} px, {file_bytes:,} B | | "
@@ -95,3 +93,27 @@ print(f"| held picture pixels, file bytes | {held_pixels:,} px, {file_bytes:,} B
 busy = ", ".join(f"{t['thread']} {t['wakeups']}" for t in idle["threads"] if t["wakeups"])
 print(f"| idle, {idle['seconds']:.0f} s with Form1 shown, no input | {idle['cpu_ms']:.2f} ms CPU, "
       f"{idle['wakeups']} wake-ups | {busy or 'no thread woke'} | | no wake-ups: {verdict(idle['wakeups'] == 0)} |")
+
+# On scaled screens, each scale beside the 1x runs interleaved with it.
+words_rss = statistics.median(r["peak_rss_kib"] for r in lines("bare-words-rss.jsonl"))
+print(f"\nbare Qt program with words: peak resident size {mib(words_rss)}\n")
+print("| Scale | first show | ratio to 1x | within 1.3 | second show | ratio to 1x | within 2 "
+      "| second show, processor time | page faults | peak resident size | allowance | within |")
+print("|---|---:|---:|---|---:|---:|---|---:|---:|---:|---:|---|")
+second1 = second
+for path in sorted(out.glob("probe-*.jsonl"), key=lambda p: float(p.stem.split("-", 1)[1])):
+    scale = float(path.stem.split("-", 1)[1])
+    runs_s = lines(path.name)
+    f = statistics.median(r["first_show_ms"] for r in runs_s)
+    s2 = statistics.median(r["second_show_ms"] for r in runs_s)
+    rss = statistics.median(r["peak_rss_kib"] for r in runs_s)
+    cpu = statistics.median(r["second_show_cpu_ms"] for r in runs_s)
+    faults = statistics.median(r["second_show_faults"] for r in runs_s)
+    # The 1x peak, plus the backing stores' growth (4 bytes a device pixel of
+    # the windows on the screen at once), plus 10 % of the 1x peak.
+    growth_kib = 4 * runs_s[0]["on_screen_layout_px"] * (scale * scale - 1) / 1024
+    allowance = ours_rss + growth_kib + 0.10 * ours_rss
+    print(f"| {scale:g} | {f:.1f} ms | {f / first:.2f} | {verdict(f <= 1.3 * first)} | {s2:.1f} ms | "
+          f"{s2 / second1:.2f} | {verdict(s2 <= 2 * second1)} | {cpu:.1f} ms | {faults:,.0f} | {mib(rss)} | "
+          f"{mib(allowance)} | "
+          f"{verdict(rss <= allowance)} |")

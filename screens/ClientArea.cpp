@@ -82,10 +82,6 @@ QSize ClientArea::extent() const {
     return size;
 }
 
-void ClientArea::releasePaintCaches() {
-    for (DrawnControl* c : drawn_) c->releasePaintCaches();
-}
-
 void ClientArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), color_);

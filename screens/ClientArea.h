@@ -23,7 +23,6 @@ public:
     DrawnControl* drawnAt(QPoint point) const;
     // The bottom-right corner of the visible controls, for scrolling.
     QSize extent() const;
-    void releasePaintCaches();
 
     // Screen readers see the drawn controls through objects of their own,
     // made when first asked for and kept while the area lives.

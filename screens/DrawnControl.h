@@ -37,8 +37,6 @@ public:
     // Paints with the origin at the control's top-left corner, already clipped
     // to the control and the client area.
     virtual void paint(QPainter& painter) = 0;
-    // Gives up what only painting needs, while the window is hidden.
-    virtual void releasePaintCaches() {}
 
     // What a screen reader says of the control; one without a spoken name
     // (a background, the hotspot) is left out of what it reads.

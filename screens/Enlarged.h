@@ -1,34 +1,23 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 
 class QPainter;
 
 namespace rebus::screens {
 
-// An image as drawn on a scaled screen: resampled smoothly to the device
-// pixels it covers, with the ratio recorded so that it keeps its layout size.
-// Alpha is premultiplied first, so transparent pixels bring no colour of
-// their own into the edges they blend with. At a ratio of 1 the image itself.
-QImage enlarged(const QImage& image, qreal ratio);
-
 // The device pixel ratio of what the painter really paints on: the backing
 // store of a scaled screen, or an image a window is rendered into.
 qreal paintRatio(const QPainter& painter);
 
-// Holds the enlargement of one image for the ratio it was last drawn at, so
-// that painting does not resample again.
-class EnlargedCache {
-public:
-    // `source` must show the same pixels on every call; a new size is taken
-    // for a new image.
-    const QImage& at(const QImage& source, qreal ratio);
-    void release() { image_ = QImage(); }
-    bool holds() const { return !image_.isNull(); }
-
-private:
-    QImage image_;
-    QSize source_;
-};
+// Draws an image at its layout size with its top-left corner at `at`. On a
+// scaled screen the painter resamples it smoothly straight into the device
+// pixels it covers (whole pixels, never short of its box), only where the
+// paint reaches, and nothing is kept between paints. At a ratio of 1 it is
+// drawn pixel for pixel. The image's depth must be a whole number of bytes;
+// images with alpha are blended premultiplied, so transparent pixels bring no
+// colour into the edges they blend with.
+void drawEnlarged(QPainter& painter, QPoint at, const QImage& image);
 
 }  // namespace rebus::screens

@@ -164,11 +164,9 @@ bool Form::event(QEvent* event) {
         // before the window is next painted. (Not to none: Qt 6.4's X11 store
         // then reserves 4 GiB of address space each time.) A window minimised
         // with the desktop's command stays visible and keeps its store.
-        if (!isVisible()) {
+        if (!isVisible())
             if (QBackingStore* store = backingStore(); store && store->size() != QSize(1, 1))
                 store->resize(QSize(1, 1));
-            client_->releasePaintCaches();
-        }
         break;
     default:
         break;

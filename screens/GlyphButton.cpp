@@ -8,6 +8,8 @@
 #include <qdrawutil.h>
 
 #include "screens/ButtonKeys.h"
+#include "screens/Enlarged.h"
+#include "screens/LayoutPixels.h"
 #include "screens/Look.h"
 
 namespace rebus::screens {
@@ -15,7 +17,7 @@ namespace rebus::screens {
 namespace {
 
 QImage cutOut(assets::PictureAsset& glyph) {
-    QImage image(glyph.width(), glyph.height(), QImage::Format_ARGB32);
+    QImage image(glyph.width(), glyph.height(), QImage::Format_ARGB32_Premultiplied);
     const auto px = glyph.pixels();  // a glyph holds its pixels from its creation
     const auto key = glyph.transparentColor();
     for (int y = 0; y < glyph.height(); ++y) {
@@ -32,7 +34,7 @@ QImage cutOut(assets::PictureAsset& glyph) {
 // Every pixel that is not pure white, in the light colour one pixel down and
 // right, then in the shadow colour in place.
 QImage silhouette(assets::PictureAsset& glyph) {
-    QImage image(glyph.width() + 1, glyph.height() + 1, QImage::Format_ARGB32);
+    QImage image(glyph.width() + 1, glyph.height() + 1, QImage::Format_ARGB32_Premultiplied);
     image.fill(0u);
     const auto px = glyph.pixels();  // a glyph holds its pixels from its creation
     const QRgb light = toQColor(Color::clBtnHighlight).rgb();
@@ -81,12 +83,12 @@ GlyphButton::GlyphButton(const QString& caption, std::unique_ptr<assets::Picture
     setFocusPolicy(Qt::StrongFocus);
 }
 
-const QImage& GlyphButton::glyphImage(bool enabled, qreal ratio) {
+const QImage& GlyphButton::glyphImage(bool enabled) {
     // Made on the first paint that needs them: most buttons are never drawn
     // disabled, and none is drawn while the windows are built.
     QImage& image = enabled ? normal_ : disabled_;
     if (image.isNull() && glyph_ && !glyph_->empty()) image = enabled ? cutOut(*glyph_) : silhouette(*glyph_);
-    return (enabled ? normalEnlarged_ : disabledEnlarged_).at(image, ratio);
+    return image;
 }
 
 void GlyphButton::paintEvent(QPaintEvent*) {
@@ -103,19 +105,22 @@ void GlyphButton::paintFace(QPainter& painter) {
     const bool focused = hasFocus() && isEnabled();
     const QColor face = toQColor(Color::clBtnFace);
 
-    painter.fillRect(b, face);
-    if (pressed) {
-        painter.setPen(toQColor(Color::clWindowFrame));
-        painter.drawRect(b.adjusted(0, 0, -1, -1));
-        painter.setPen(toQColor(Color::clBtnShadow));
-        painter.drawRect(b.adjusted(1, 1, -2, -2));
-    } else if (focused) {
-        painter.setPen(toQColor(Color::clWindowFrame));
-        painter.drawRect(b.adjusted(0, 0, -1, -1));
-        qDrawWinButton(&painter, b.adjusted(1, 1, -1, -1), pal, false, nullptr);
-    } else {
-        qDrawWinButton(&painter, b, pal, false, nullptr);
-    }
+    // The face and its frame lines, enlarged as a whole on a scaled screen.
+    paintAtLayoutPixels(painter, b, [&](QPainter& p) {
+        p.fillRect(b, face);
+        if (pressed) {
+            p.setPen(toQColor(Color::clWindowFrame));
+            p.drawRect(b.adjusted(0, 0, -1, -1));
+            p.setPen(toQColor(Color::clBtnShadow));
+            p.drawRect(b.adjusted(1, 1, -2, -2));
+        } else if (focused) {
+            p.setPen(toQColor(Color::clWindowFrame));
+            p.drawRect(b.adjusted(0, 0, -1, -1));
+            qDrawWinButton(&p, b.adjusted(1, 1, -1, -1), pal, false, nullptr);
+        } else {
+            qDrawWinButton(&p, b, pal, false, nullptr);
+        }
+    });
 
     const QFontMetrics metrics(font());
     const QSize glyphSize = glyph_ && !glyph_->empty() ? QSize(glyph_->width(), glyph_->height()) : QSize();
@@ -125,11 +130,11 @@ void GlyphButton::paintFace(QPainter& painter) {
     painter.setFont(font());
     const QPoint baseline = at.captionAt + QPoint(0, metrics.ascent());
     if (isEnabled()) {
-        if (const QImage& image = glyphImage(true, paintRatio(painter)); !image.isNull()) painter.drawImage(at.glyphAt, image);
+        drawEnlarged(painter, at.glyphAt, glyphImage(true));
         painter.setPen(pal.color(QPalette::Active, QPalette::ButtonText));
         painter.drawText(baseline, text());
     } else {
-        if (const QImage& image = glyphImage(false, paintRatio(painter)); !image.isNull()) painter.drawImage(at.glyphAt, image);
+        drawEnlarged(painter, at.glyphAt, glyphImage(false));
         painter.setPen(toQColor(Color::clBtnHighlight));
         painter.drawText(baseline + QPoint(1, 1), text());
         painter.setPen(toQColor(Color::clBtnShadow));

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "assets/PictureAsset.h"
-#include "screens/Enlarged.h"
 
 namespace rebus::screens {
 
@@ -32,14 +31,12 @@ protected:
 
 private:
     void paintFace(QPainter& painter);
-    // The glyph as drawn: cut out (or as a silhouette), enlarged on a scaled
-    // screen.
-    const QImage& glyphImage(bool enabled, qreal ratio);
+    // The glyph as drawn: cut out, or as a silhouette.
+    const QImage& glyphImage(bool enabled);
 
     std::unique_ptr<assets::PictureAsset> glyph_;
     QImage normal_;    // glyph with its transparent colour cut out; made on first use
     QImage disabled_;  // silhouette in the 3-D colours; made on first use
-    EnlargedCache normalEnlarged_, disabledEnlarged_;
 };
 
 }  // namespace rebus::screens

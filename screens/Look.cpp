@@ -1,8 +1,8 @@
 #include "screens/Look.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
+#include "screens/ClassicStyle.h"
 #include "screens/Scaler.h"
 
 namespace rebus::screens {
@@ -74,7 +74,7 @@ QPalette palette() {
 
 void applyLook(QApplication& app) {
     // The classic 3-D look: raised buttons and sunken fields two pixels wide.
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) app.setStyle(style);
+    app.setStyle(new ClassicStyle);
     app.setPalette(palette());
     app.setFont(toQFont(Font{}));
 }

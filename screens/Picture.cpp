@@ -16,7 +16,7 @@ void Picture::paint(QPainter& painter) {
     // far larger than its window), drawn one to one or enlarged.
     const QSize shown = QSize(asset_->width(), asset_->height()).boundedTo(rect().size());
     const QImage image(pixels.data(), shown.width(), shown.height(), asset_->width() * 3, QImage::Format_RGB888);
-    painter.drawImage(QPoint(0, 0), enlarged_.at(image, paintRatio(painter)));
+    drawEnlarged(painter, QPoint(0, 0), image);
 }
 
 }  // namespace rebus::screens

@@ -10,14 +10,13 @@ namespace rebus::screens {
 
 // Shows one picture at its natural size from the control's top-left corner,
 // cut at the control's edges; decodes it on the first paint. On a scaled
-// screen it is enlarged smoothly once per show, not on every paint.
+// screen the painter enlarges the shown part smoothly as it paints.
 class Picture : public DrawnControl {
 public:
     Picture(std::string name, std::unique_ptr<assets::PictureAsset> asset);
 
     assets::PictureAsset* asset() const { return asset_.get(); }
     void paint(QPainter& painter) override;
-    void releasePaintCaches() override { enlarged_.release(); }
     // Words for a player who cannot see the picture.
     void setWords(QString name, QString description) {
         name_ = std::move(name);
@@ -25,12 +24,9 @@ public:
     }
     QString spokenName() const override { return name_; }
     QString spokenDescription() const override { return description_; }
-    // Whether an enlargement is held, for tests.
-    bool holdsEnlargement() const { return enlarged_.holds(); }
 
 private:
     std::unique_ptr<assets::PictureAsset> asset_;
-    EnlargedCache enlarged_;
     QString name_, description_;
 };
 

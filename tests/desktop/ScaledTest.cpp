@@ -156,6 +156,45 @@ TYPED_TEST(ScaledTest, LabelTextIsDrawnTallerByTheFactor) {
     EXPECT_GE(count(client, box, kGreen), int(40 * f * f)) << "no green letters in the heading";
 }
 
+// Down through the middle of the answer field's top edge: its two frame
+// lines, then its white inside, each line its 96-dpi pixel enlarged (two
+// device pixels at twice, one or two otherwise) with nothing of the
+// background between them.
+TYPED_TEST(ScaledTest, TheAnswerFieldsFrameIsItsUnscaledFrameEnlarged) {
+    ASSERT_NO_FATAL_FAILURE(this->firstRestore());
+    const double f = this->scale();
+    const QRect edit = questionWindows().front().edit();
+    const int x = this->scaled(QPoint(edit.center().x(), 0)).x();
+    const auto runsDown = [&](const QImage& c) {
+        std::vector<std::pair<QRgb, int>> runs;  // colour, device pixels
+        // From the device row above the field's, which shows the background.
+        for (int y = int(std::ceil(edit.top() * f)) - 1; y < int((edit.top() + 6) * f) && y < c.height(); ++y) {
+            const QRgb p = c.pixel(x, y) & 0xffffff;
+            if (runs.empty() || runs.back().first != p)
+                runs.emplace_back(p, 1);
+            else
+                ++runs.back().second;
+        }
+        if (!runs.empty()) runs.erase(runs.begin());
+        return runs;
+    };
+    const auto framed = [&](const QImage& c) {
+        const auto runs = runsDown(c);
+        return runs.size() >= 3 && runs[0].first == 0xa0a0a0u;
+    };
+    const auto runs = runsDown(this->clientShotWhen("Form1", framed));
+    ASSERT_GE(runs.size(), 3u);
+    EXPECT_EQ(runs[0].first, 0xa0a0a0u) << "outer line";
+    EXPECT_EQ(runs[1].first, 0x646464u) << "inner line";
+    EXPECT_EQ(runs[2].first, 0xffffffu) << "the background shows between the frame and the field";
+    for (int i : {0, 1}) {
+        if (f == 2.0)
+            EXPECT_EQ(runs[i].second, 2) << "line " << i;
+        else
+            EXPECT_TRUE(runs[i].second == 1 || runs[i].second == 2) << "line " << i << ": " << runs[i].second;
+    }
+}
+
 TYPED_TEST(ScaledTest, TheRulesWindowOpensAtItsOuterSizeAndPlaceTimesTheFactor) {
     ASSERT_NO_FATAL_FAILURE(this->firstRestore());
     ASSERT_NO_FATAL_FAILURE(this->openRules());

@@ -130,6 +130,12 @@ TEST(ControlsScreenshot, RendersEveryControlKindInEveryState) {
     if (qEnvironmentVariableIsSet("REBUS_WRITE_SCREENSHOTS")) {
         ASSERT_TRUE(QDir().mkpath(REBUS_SCREENSHOT_DIR));
         EXPECT_TRUE(image.save(REBUS_SCREENSHOT_DIR "/controls.png"));
+        // As a screen scaled twice shows it.
+        QImage twice(form.size() * 2, QImage::Format_RGB32);
+        twice.setDevicePixelRatio(2);
+        form.render(&twice);
+        twice.setDevicePixelRatio(1);
+        EXPECT_TRUE(twice.save(REBUS_SCREENSHOT_DIR "/controls@2x.png"));
     }
 }
 
