@@ -15,6 +15,7 @@
 #include "assets/PictureAsset.h"
 #include "screens/Accessibility.h"
 #include "screens/Look.h"
+#include "screens/ToolkitTexts.h"
 #include "screens/forms/Windows.h"
 
 namespace {
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     // Every window carries the program's icon: the entry and the title bars.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/rebus/icon.png")));
     rebus::screens::applyLook(app);
+    rebus::screens::installToolkitTexts();
     rebus::screens::installAccessibility();
     rebus::assets::setDisplayDepth(app.primaryScreen()->depth());
 

@@ -2,7 +2,11 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <functional>
+#include <memory>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -10,6 +14,7 @@
 #include "TestForm.h"
 #include "screens/EditField.h"
 #include "screens/PushButton.h"
+#include "screens/ToolkitTexts.h"
 
 namespace rebus::screens::testing {
 namespace {
@@ -214,6 +219,25 @@ TEST_F(EditFieldTest, PastedInTheMiddleTheCaretStaysAfterThePaste) {
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit->text(), QStringLiteral("Лимон"));
     EXPECT_EQ(edit->cursorPosition(), 4);
+}
+
+// The toolkit's own menu speaks the program's language, whatever the desktop's.
+TEST_F(EditFieldTest, ContextMenuIsInRussian) {
+    QTranslator* russian = installToolkitTexts();
+    ASSERT_NE(russian, nullptr) << "Qt's Russian translations (qt6-translations-l10n) are missing";
+    const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    QCoreApplication::removeTranslator(russian);
+    delete russian;
+
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator()) entries << action->text().section(u'\t', 0, 0).remove(u'&');
+    ASSERT_FALSE(entries.isEmpty());
+    for (const QString& entry : entries) {
+        EXPECT_TRUE(entry.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}")))) << entry.toStdString();
+        EXPECT_FALSE(entry.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << entry.toStdString();
+    }
+    EXPECT_TRUE(entries.contains(QStringLiteral("Вставить"))) << entries.join(u',').toStdString();
 }
 
 TEST_F(EditFieldTest, ShowsItsSelectionOnlyWhileItHasTheFocus) {
