@@ -102,8 +102,9 @@ QAction* Form::menuItem(std::string_view name) const {
 }
 
 DrawnControl* Form::drawn(std::string_view name) const {
-    for (const auto& c : drawnControls_)
-        if (c->name() == name) return c.get();
+    if (!client_) return nullptr;
+    for (DrawnControl* c : client_->drawn())
+        if (c->name() == name) return c;
     return nullptr;
 }
 
@@ -189,10 +190,7 @@ void Form::fitFrame(const QMargins& frame) {
     resize(outerSize_.width() - frame.left() - frame.right(), outerSize_.height() - frame.top() - frame.bottom());
 }
 
-void Form::addDrawn(std::unique_ptr<DrawnControl> control) {
-    client_->addDrawn(control.get());
-    drawnControls_.push_back(std::move(control));
-}
+void Form::addDrawn(std::unique_ptr<DrawnControl> control) { client_->addDrawn(std::move(control)); }
 
 void Form::addWindowed(std::string name, QWidget* widget) { windowed_.emplace(std::move(name), widget); }
 
