@@ -1,6 +1,5 @@
 #include "screens/Form.h"
 
-#include <QBackingStore>
 #include <QMenuBar>
 #include <QWindow>
 #include <QResizeEvent>
@@ -159,17 +158,11 @@ bool Form::event(QEvent* event) {
         fitOuterSize();
         break;
     case QEvent::Hide:
-        // A hidden window holds no pixels of its own: the toolkit would keep
-        // its backing store (4 bytes a pixel) for the next show. Shrunk to one
-        // pixel, it is made again at the window's size, all of it repainted,
-        // before the window is next painted. (Not to none: Qt 6.4's X11 store
-        // then reserves 4 GiB of address space each time.) A window minimised
-        // with the desktop's command stays visible and keeps its store.
-        if (!isVisible()) {
-            if (QBackingStore* store = backingStore(); store && store->size() != QSize(1, 1))
-                store->resize(QSize(1, 1));
-            client_->releasePaintCaches();
-        }
+        // A hidden window gives up what only its painting needs. The toolkit
+        // keeps the window's backing store for the next show: it offers no
+        // public way to let it go that its repaint manager knows of.
+        // A window minimised with the desktop's command stays visible.
+        if (!isVisible()) client_->releasePaintCaches();
         break;
     default:
         break;
