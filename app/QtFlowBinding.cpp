@@ -11,21 +11,35 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/FrameWatch.h"
 #include "app/X11Window.h"
 #include "flow/MonitorPlacement.h"
 #include "screens/Form.h"
 
 namespace rebus {
 
+namespace {
+bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+}  // namespace
+
 QtFlowBinding::QtFlowBinding() {
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { applicationStateChanged(state); });
 }
 
+QtFlowBinding::~QtFlowBinding() = default;
+
 void QtFlowBinding::adopt(WindowId id, QWidget* window) {
     windows_[indexOf(id)] = window;
     window->setProperty("rebusWindow", int(indexOf(id)));
     window->installEventFilter(this);
+    // A window described by its outer size opens at that size, not first as
+    // large as its client area and then smaller: its frame is asked for now,
+    // long before the user can open it.
+    if (auto* form = dynamic_cast<screens::Form*>(window); form && form->awaitsFrame() && onX11()) {
+        if (!frameWatch_) frameWatch_ = std::make_unique<FrameWatch>();
+        frameWatch_->await(form);
+    }
 }
 
 namespace {
@@ -48,8 +62,6 @@ void followActiveMonitor(QWidget* window) {
     window->move(p.left, p.top);
 }
 
-bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-
 }  // namespace
 
 void QtFlowBinding::keepOffTaskbar(QWidget* window) const {
@@ -61,21 +73,7 @@ void QtFlowBinding::keepOffTaskbar(QWidget* window) const {
 void QtFlowBinding::showWindow(WindowId id) {
     QWidget* w = windowOf(id);
     followActiveMonitor(w);
-    if (!w->isVisible()) {
-        keepOffTaskbar(w);
-        // A window described by its outer size opens at that size, not
-        // first as large as its client area and then smaller.
-        auto* form = dynamic_cast<screens::Form*>(w);
-        if (onX11() && form && form->awaitsFrame()) {
-            const QPoint outer = w->pos();  // no frame is known yet: the frame's corner
-            if (const auto frame = x11::frameExtents(w)) {
-                form->fitFrame(*frame);
-                // Once the frame is known the window's position is its client
-                // area's: the frame's corner stays at the designed place.
-                w->move(outer + QPoint(frame->left(), frame->top()));
-            }
-        }
-    }
+    if (!w->isVisible()) keepOffTaskbar(w);
     w->showNormal();
     bringForward(id);
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "flow/FlowBinding.h"
@@ -13,11 +14,14 @@ class QWidget;
 
 namespace rebus {
 
+class FrameWatch;
+
 // Carries WindowFlow's decisions out on the real windows and reports close
 // requests and activation back; never acts on a close request itself.
 class QtFlowBinding : public QObject, public FlowBinding {
 public:
     QtFlowBinding();
+    ~QtFlowBinding() override;
 
     void attach(WindowFlow& flow) { flow_ = &flow; }
     void adopt(WindowId id, QWidget* window);
@@ -57,6 +61,7 @@ private:
     std::function<void()> minimizeProgram_;
     std::optional<WindowId> pending_;
     bool inFront_ = false;
+    std::unique_ptr<FrameWatch> frameWatch_;
 };
 
 }  // namespace rebus
