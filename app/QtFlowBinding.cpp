@@ -6,9 +6,12 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "app/FrameWatch.h"
@@ -22,7 +25,9 @@ namespace {
 bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 }  // namespace
 
-QtFlowBinding::QtFlowBinding() {
+QtFlowBinding::QtFlowBinding()
+    : firstPaint_(steadyClock(), [this](const QWindow* window) { return ownWindow(window); }) {
+    firstPaint_.onSettled([this] { if (!firstPaint_.anyAwaited()) retire(); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { applicationStateChanged(state); });
 }
@@ -72,6 +77,7 @@ void QtFlowBinding::keepOffTaskbar(QWidget* window) const {
 
 void QtFlowBinding::showWindow(WindowId id) {
     QWidget* w = windowOf(id);
+    std::erase(retiring_, id);  // shown again before it went
     followActiveMonitor(w);
     if (!w->isVisible()) keepOffTaskbar(w);
     w->showNormal();
@@ -90,6 +96,7 @@ void QtFlowBinding::raiseWindow(WindowId id) {
 
 void QtFlowBinding::restoreWindow(WindowId id) {
     QWidget* w = windowOf(id);
+    std::erase(retiring_, id);
     if (!w->isVisible()) keepOffTaskbar(w);
     w->setWindowState(stateWhenHidden_[indexOf(id)] & ~Qt::WindowMinimized);
     w->show();
@@ -98,11 +105,35 @@ void QtFlowBinding::restoreWindow(WindowId id) {
 void QtFlowBinding::hideWindow(WindowId id) {
     QWidget* w = windowOf(id);
     if (pending_ == id) pending_.reset();
-    if (w->isActiveWindow()) inFront_ = false;  // until the next window takes over
     // The window manager forgets the states of a withdrawn window, and the
     // toolkit follows it: remember them for the program's restore.
     stateWhenHidden_[indexOf(id)] = w->windowState();
-    w->hide();
+    if (!w->isVisible() || std::find(retiring_.begin(), retiring_.end(), id) != retiring_.end()) return;
+    // The window leaves the screen once the handler that hid it is done and
+    // the window it showed in its place, if any, is painted: the desktop
+    // never shows through between the two. A window manager that keeps the
+    // new window off the screen does not keep the old one on it for long.
+    retiring_.push_back(id);
+    QMetaObject::invokeMethod(this, [this] { if (!firstPaint_.anyAwaited()) retire(); }, Qt::QueuedConnection);
+    QTimer::singleShot(kLongestRetirementMs, this, [this] { retire(); });
+}
+
+bool QtFlowBinding::ownWindow(const QWindow* window) const {
+    return std::any_of(windows_.begin(), windows_.end(),
+                       [window](const QWidget* w) { return w && w->windowHandle() == window; });
+}
+
+bool QtFlowBinding::retiring(const QWindow* window) const {
+    return std::any_of(retiring_.begin(), retiring_.end(),
+                       [&](WindowId id) { return windowOf(id)->windowHandle() == window; });
+}
+
+void QtFlowBinding::retire() {
+    for (const WindowId id : std::exchange(retiring_, {})) {
+        QWidget* w = windowOf(id);
+        if (w->isActiveWindow()) inFront_ = false;  // until the next window takes over
+        w->hide();
+    }
 }
 
 void QtFlowBinding::activateWindow(WindowId id) { raiseWindow(id); }

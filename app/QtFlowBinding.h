@@ -6,11 +6,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "app/FirstPaint.h"
 #include "flow/FlowBinding.h"
 #include "flow/WindowFlow.h"
 
 class QWidget;
+class QWindow;
 
 namespace rebus {
 
@@ -45,6 +48,12 @@ public:
     // Whether one of the program's windows held the focus last, with the
     // program in front all the while.
     bool programInFront() const { return inFront_; }
+    // When each shown window is first painted.
+    const FirstPaint& firstPaint() const { return firstPaint_; }
+    // Whether the window is hidden by the flow but still on the screen,
+    // waiting for the window shown in its place to be painted.
+    bool retiring(const QWindow* window) const;
+    bool retiringAny() const { return !retiring_.empty(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,6 +63,10 @@ private:
     void keepOffTaskbar(QWidget* window) const;
     void bringForward(WindowId id);
     void applicationStateChanged(Qt::ApplicationState state);
+    void retire();
+    bool ownWindow(const QWindow* window) const;
+
+    static constexpr int kLongestRetirementMs = 1000;
 
     WindowFlow* flow_ = nullptr;
     std::array<QWidget*, kCreationOrder.size()> windows_{};
@@ -62,6 +75,8 @@ private:
     std::optional<WindowId> pending_;
     bool inFront_ = false;
     std::unique_ptr<FrameWatch> frameWatch_;
+    FirstPaint firstPaint_;
+    std::vector<WindowId> retiring_;
 };
 
 }  // namespace rebus

@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
                               QApplication::windowIcon());
     binding.onWindowMinimized([&entry] { entry.minimizeProgram(); });
     const rebus::SessionEnd sessionEnd(flow);
-    const rebus::ClickBurstGuard clickBurstGuard;
+    const rebus::ClickBurstGuard clickBurstGuard(binding.firstPaint(),
+                                                 [&binding](const QWindow* w) { return binding.retiring(w); });
     flow.startupComplete();
     entry.present();
     return app.exec();
