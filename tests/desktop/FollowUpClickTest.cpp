@@ -44,7 +44,7 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(GetParam().delayMs));
         const QPoint again = onForm2(GetParam().target);
         desktop().click(again.x(), again.y());
-        ASSERT_TRUE(waitViewable("Form2"));
+        ASSERT_TRUE(waitViewable("Form2")) << "question 2 did not stay on the screen";
         std::this_thread::sleep_for(std::chrono::milliseconds(700));  // time for a wrong reaction to show
     }
 
