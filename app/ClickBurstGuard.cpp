@@ -4,13 +4,39 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
+
+#include "app/FirstPaint.h"
 
 namespace rebus {
 
-ClickBurstGuard::ClickBurstGuard() { QCoreApplication::instance()->installEventFilter(this); }
+ClickBurstGuard::ClickBurstGuard(const FirstPaint& firstPaint, std::function<bool(const QWindow*)> retiring)
+    : firstPaint_(firstPaint), retiring_(std::move(retiring)) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
 
-bool ClickBurstGuard::inBurst(const QMouseEvent& press) const {
+bool ClickBurstGuard::held(const QWindow* window) {
+    if (retiring_ && retiring_(window)) return true;
+    std::erase_if(shownByInput_, [this](const QPointer<QWindow>& w) {
+        if (!w || !w->isVisible()) return true;
+        const auto painted = firstPaint_.paintedAt(w);
+        return !firstPaint_.awaited(w) && (!painted || firstPaint_.now() - *painted >= kReactionMs);
+    });
+    return std::find(shownByInput_.begin(), shownByInput_.end(), window) != shownByInput_.end();
+}
+
+void ClickBurstGuard::noteInput() {
+    if (handlingInput_) return;
+    handlingInput_ = true;
+    // Over once the event and whatever it set off directly are handled.
+    QMetaObject::invokeMethod(this, [this] { handlingInput_ = false; }, Qt::QueuedConnection);
+}
+
+// A burst goes on while its presses come within the desktop's double-click
+// time of each other and near the press that began it.
+bool ClickBurstGuard::inBurst(const QWindow* window, const QMouseEvent& press) const {
+    if (burstWindow_ != window) return false;
     const QStyleHints* hints = QGuiApplication::styleHints();
     const QPointF d = press.globalPosition() - burstPos_;
     return press.timestamp() - burstTime_ <= ulong(hints->mouseDoubleClickInterval()) &&
@@ -18,48 +44,43 @@ bool ClickBurstGuard::inBurst(const QMouseEvent& press) const {
 }
 
 bool ClickBurstGuard::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        lastInputWasClick_ = false;
-        return false;
-    case QEvent::Show:
-        // A window shown while a click is being handled (menus open on the
-        // press, and are no window of the program's own).
-        if (watched->isWindowType() && lastInputWasClick_ &&
-            static_cast<QWindow*>(watched)->type() != Qt::Popup) {
-            shielded_ = static_cast<QWindow*>(watched);
-            burstTime_ = releaseTime_;
-            burstPos_ = releasePos_;
-        }
-        return false;
-    default:
-        break;
-    }
     // Mouse events reach a window before its widgets: decide there.
     if (!watched->isWindowType()) return false;
+    auto* window = static_cast<QWindow*>(watched);
     switch (event->type()) {
+    case QEvent::Show:
+        // Shown while a click or a key is being handled: the handlers run
+        // while the release (or the key) is delivered.
+        if (handlingInput_ && window->type() != Qt::Popup && window->type() != Qt::ToolTip)
+            shownByInput_.emplace_back(window);
+        return false;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        noteInput();
+        return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const auto& press = static_cast<const QMouseEvent&>(*event);
-        if (shielded_ == watched && inBurst(press)) {
-            burstTime_ = press.timestamp();  // the burst goes on while the presses come quickly
+        const bool beginsBurst = held(window);
+        if (beginsBurst || inBurst(window, press)) {
+            if (beginsBurst) {
+                burstWindow_ = window;
+                burstPos_ = press.globalPosition();
+            }
+            burstTime_ = press.timestamp();
             swallowRelease_ = true;
             return true;
         }
-        shielded_.clear();
+        burstWindow_.clear();
         return false;
     }
-    case QEvent::MouseButtonRelease: {
-        const auto& release = static_cast<const QMouseEvent&>(*event);
+    case QEvent::MouseButtonRelease:
         if (swallowRelease_) {
             swallowRelease_ = false;
             return true;
         }
-        lastInputWasClick_ = true;
-        releaseTime_ = release.timestamp();
-        releasePos_ = release.globalPosition();
+        noteInput();
         return false;
-    }
     default:
         return false;
     }

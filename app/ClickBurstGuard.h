@@ -3,33 +3,54 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <functional>
+#include <vector>
 
 class QMouseEvent;
 class QWindow;
 
 namespace rebus {
 
-// A window that a click has just shown takes no press from the rest of that
-// click's burst: the second press of a double click on "Далее" would
-// otherwise land on the next window's own "Далее" under the pointer and skip
-// a question. A press belongs to the burst while it comes within the
-// desktop's double-click time of the burst's last press and within its
-// double-click distance of the click that showed the window. Deliberate
-// single clicks are never swallowed.
+class FirstPaint;
+
+// A window that a click or a key on the program has just shown takes no press
+// meant for the window before it. A player who clicks "Далее" and goes on
+// clicking, or clicks where "Принять" was a moment ago, aims at what was on
+// the screen then: such a press would skip a question or lock an empty
+// answer unseen. So such a window takes no press before it is wholly painted
+// on the screen, none within a player's reaction time after, and none of a
+// burst of quick presses that began then. A window the program has hidden,
+// still on the screen until the next one is painted, takes none either.
+// Presses that come later, deliberate clicks, reach their windows as always;
+// so do presses on windows the desktop brought back (the task bar's restore).
 class ClickBurstGuard : public QObject {
 public:
-    ClickBurstGuard();
+    // The time a player needs to see a new window and decide to press
+    // something on it. A simple reaction to a light takes about 0.2 to 0.3 s;
+    // seeing that the window changed, knowing it for the next question and
+    // choosing a button on it takes longer: a choice reaction, of at least
+    // half a second for most people. 0.7 s stops the tail of a click burst
+    // aimed at the old window (presses 0.4 to 0.6 s apart, slower than a
+    // double click) and holds back no one who has read the new window.
+    static constexpr qint64 kReactionMs = 700;
+
+    // `retiring`: whether the program has hidden a window that is still on
+    // the screen.
+    ClickBurstGuard(const FirstPaint& firstPaint, std::function<bool(const QWindow*)> retiring = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool inBurst(const QMouseEvent& press) const;
+    bool held(const QWindow* window);
+    bool inBurst(const QWindow* window, const QMouseEvent& press) const;
+    void noteInput();
 
-    ulong releaseTime_ = 0;
-    QPointF releasePos_;
-    bool lastInputWasClick_ = false;
-    QPointer<QWindow> shielded_;  // shown by the last click
+    const FirstPaint& firstPaint_;
+    std::function<bool(const QWindow*)> retiring_;
+    bool handlingInput_ = false;
+    std::vector<QPointer<QWindow>> shownByInput_;
+    QPointer<QWindow> burstWindow_;
     ulong burstTime_ = 0;
     QPointF burstPos_;
     bool swallowRelease_ = false;

@@ -6,28 +6,20 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
+#include "app/FrameWatch.h"
 #include "app/X11Window.h"
 #include "app/WindowPlacement.h"
 #include "screens/Form.h"
 
 namespace rebus {
-
-QtFlowBinding::QtFlowBinding() {
-    connect(qApp, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState state) { applicationStateChanged(state); });
-}
-
-void QtFlowBinding::adopt(WindowId id, QWidget* window) {
-    windows_[indexOf(id)] = window;
-    placeOnPrimaryMonitor(window);
-    window->setProperty("rebusWindow", int(indexOf(id)));
-    window->installEventFilter(this);
-}
 
 namespace {
 
@@ -35,6 +27,29 @@ bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 }  // namespace
+
+QtFlowBinding::QtFlowBinding()
+    : firstPaint_(steadyClock(), [this](const QWindow* window) { return ownWindow(window); }) {
+    firstPaint_.onSettled([this] { if (!firstPaint_.anyAwaited()) retire(); });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) { applicationStateChanged(state); });
+}
+
+QtFlowBinding::~QtFlowBinding() = default;
+
+void QtFlowBinding::adopt(WindowId id, QWidget* window) {
+    windows_[indexOf(id)] = window;
+    placeOnPrimaryMonitor(window);
+    window->setProperty("rebusWindow", int(indexOf(id)));
+    window->installEventFilter(this);
+    // A window described by its outer size opens at that size, not first as
+    // large as its client area and then smaller: its frame is asked for now,
+    // long before the user can open it.
+    if (auto* form = dynamic_cast<screens::Form*>(window); form && form->awaitsFrame() && onX11()) {
+        if (!frameWatch_) frameWatch_ = std::make_unique<FrameWatch>();
+        frameWatch_->await(form);
+    }
+}
 
 void QtFlowBinding::keepOffTaskbar(QWidget* window) const {
     // The window manager forgets a window's states whenever the window is
@@ -44,21 +59,10 @@ void QtFlowBinding::keepOffTaskbar(QWidget* window) const {
 
 void QtFlowBinding::showWindow(WindowId id) {
     QWidget* w = windowOf(id);
+    std::erase(retiring_, id);  // shown again before it went
     if (!w->isVisible()) {
         keepOffTaskbar(w);
         placeForShow(w, playersWindow(w));
-        // A window described by its outer size opens at that size, not
-        // first as large as its client area and then smaller.
-        auto* form = dynamic_cast<screens::Form*>(w);
-        if (onX11() && form && form->awaitsFrame()) {
-            const QPoint outer = w->pos();  // no frame is known yet: the frame's corner
-            if (const auto frame = x11::frameExtents(w)) {
-                form->fitFrame(*frame);
-                // Once the frame is known the window's position is its client
-                // area's: the frame's corner stays at the designed place.
-                w->move(outer + QPoint(frame->left(), frame->top()));
-            }
-        }
     }
     w->showNormal();
     bringForward(id);
@@ -95,6 +99,7 @@ void QtFlowBinding::activateWindow(WindowId id) {
 
 void QtFlowBinding::restoreWindow(WindowId id) {
     QWidget* w = windowOf(id);
+    std::erase(retiring_, id);
     if (!w->isVisible()) keepOffTaskbar(w);
     w->setWindowState(stateWhenHidden_[indexOf(id)] & ~Qt::WindowMinimized);
     w->show();
@@ -103,11 +108,35 @@ void QtFlowBinding::restoreWindow(WindowId id) {
 void QtFlowBinding::hideWindow(WindowId id) {
     QWidget* w = windowOf(id);
     if (pending_ == id) pending_.reset();
-    if (w->isActiveWindow()) inFront_ = false;  // until the next window takes over
     // The window manager forgets the states of a withdrawn window, and the
     // toolkit follows it: remember them for the program's restore.
     stateWhenHidden_[indexOf(id)] = w->windowState();
-    w->hide();
+    if (!w->isVisible() || std::find(retiring_.begin(), retiring_.end(), id) != retiring_.end()) return;
+    // The window leaves the screen once the handler that hid it is done and
+    // the window it showed in its place, if any, is painted: the desktop
+    // never shows through between the two. A window manager that keeps the
+    // new window off the screen does not keep the old one on it for long.
+    retiring_.push_back(id);
+    QMetaObject::invokeMethod(this, [this] { if (!firstPaint_.anyAwaited()) retire(); }, Qt::QueuedConnection);
+    QTimer::singleShot(kLongestRetirementMs, this, [this] { retire(); });
+}
+
+bool QtFlowBinding::ownWindow(const QWindow* window) const {
+    return std::any_of(windows_.begin(), windows_.end(),
+                       [window](const QWidget* w) { return w && w->windowHandle() == window; });
+}
+
+bool QtFlowBinding::retiring(const QWindow* window) const {
+    return std::any_of(retiring_.begin(), retiring_.end(),
+                       [&](WindowId id) { return windowOf(id)->windowHandle() == window; });
+}
+
+void QtFlowBinding::retire() {
+    for (const WindowId id : std::exchange(retiring_, {})) {
+        QWidget* w = windowOf(id);
+        if (w->isActiveWindow()) inFront_ = false;  // until the next window takes over
+        w->hide();
+    }
 }
 
 void QtFlowBinding::bringForward(WindowId id) {

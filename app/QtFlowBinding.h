@@ -4,20 +4,27 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
+#include "app/FirstPaint.h"
 #include "flow/FlowBinding.h"
 #include "flow/WindowFlow.h"
 
 class QWidget;
+class QWindow;
 
 namespace rebus {
+
+class FrameWatch;
 
 // Carries WindowFlow's decisions out on the real windows and reports close
 // requests and activation back; never acts on a close request itself.
 class QtFlowBinding : public QObject, public FlowBinding {
 public:
     QtFlowBinding();
+    ~QtFlowBinding() override;
 
     void attach(WindowFlow& flow) { flow_ = &flow; }
     void adopt(WindowId id, QWidget* window);
@@ -41,6 +48,12 @@ public:
     // Whether one of the program's windows held the focus last, with the
     // program in front all the while.
     bool programInFront() const { return inFront_; }
+    // When each shown window is first painted.
+    const FirstPaint& firstPaint() const { return firstPaint_; }
+    // Whether the window is hidden by the flow but still on the screen,
+    // waiting for the window shown in its place to be painted.
+    bool retiring(const QWindow* window) const;
+    bool retiringAny() const { return !retiring_.empty(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +66,10 @@ private:
     // or the one last active if a handler has just hidden it.
     QWidget* playersWindow(const QWidget* shown) const;
     void applicationStateChanged(Qt::ApplicationState state);
+    void retire();
+    bool ownWindow(const QWindow* window) const;
+
+    static constexpr int kLongestRetirementMs = 1000;
 
     WindowFlow* flow_ = nullptr;
     std::array<QWidget*, kCreationOrder.size()> windows_{};
@@ -61,6 +78,9 @@ private:
     std::optional<WindowId> pending_;
     QPointer<QWidget> lastActive_;
     bool inFront_ = false;
+    std::unique_ptr<FrameWatch> frameWatch_;
+    FirstPaint firstPaint_;
+    std::vector<WindowId> retiring_;
 };
 
 }  // namespace rebus

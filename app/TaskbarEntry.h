@@ -8,11 +8,12 @@ class QtFlowBinding;
 class WindowFlow;
 
 // The program's one task-bar entry: a window that is never seen (it has an
-// empty shape) and stands for the whole program, as the application window
-// of the original platform did. Its restore, minimise and close are reported
-// to the flow; the program's real windows stay out of the task bar. Like any
-// task-bar button, a click on it while the program is in front minimises the
-// program, and a click while it is minimised brings it back.
+// empty shape) and stands for the whole program, so that the quiz shows one
+// entry whichever of its windows are open, even when none is. Its restore,
+// minimise and close are reported to the flow; the program's real windows
+// stay out of the task bar. Like any task-bar button, a click on it while the
+// program is in front minimises the program, and a click while it is
+// minimised brings it back.
 class TaskbarEntry : public QWidget {
 public:
     TaskbarEntry(WindowFlow& flow, const QtFlowBinding& binding, const QString& title, const QIcon& icon);

@@ -9,7 +9,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
@@ -60,39 +59,38 @@ std::optional<QMargins> frameExtents(QWidget* window) {
     xcb_connection_t* c = connection();
     if (!c) return std::nullopt;
     const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
-    const auto read = [&]() -> std::optional<QMargins> {
-        xcb_get_property_reply_t* reply =
-            xcb_get_property_reply(c, xcb_get_property(c, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-        std::optional<QMargins> out;
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
-            const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-            // Screen pixels (left, right, top, bottom), given back in the
-            // layout's pixels of a scaled screen.
-            const qreal ratio = window->devicePixelRatio();
-            const auto layout = [ratio](uint32_t px) { return qRound(px / ratio); };
-            out = QMargins(layout(v[0]), layout(v[2]), layout(v[1]), layout(v[3]));
-        }
-        std::free(reply);
-        return out;
-    };
-    if (auto known = read()) return known;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    std::optional<QMargins> out;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        // Screen pixels (left, right, top, bottom), given back in the
+        // layout's pixels of a scaled screen.
+        const qreal ratio = window->devicePixelRatio();
+        const auto layout = [ratio](uint32_t px) { return qRound(px / ratio); };
+        out = QMargins(layout(v[0]), layout(v[2]), layout(v[1]), layout(v[3]));
+    }
+    std::free(reply);
+    return out;
+}
 
+bool isFrameExtents(uint32_t a) {
+    xcb_connection_t* c = connection();
+    return c && a == atom(c, "_NET_FRAME_EXTENTS");
+}
+
+void requestFrameExtents(QWidget* window) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
-    request.window = id;
+    request.window = static_cast<xcb_window_t>(window->winId());
     request.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&request));
     xcb_flush(c);
-    // The answer is a property on the window; a short wait, once per window.
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        if (auto answered = read()) return answered;
-        usleep(5000);
-    }
-    return std::nullopt;
 }
 
 void demandAttention(QWidget* window, bool on) {

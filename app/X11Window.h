@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <cstdint>
 #include <optional>
 
 class QWidget;
@@ -15,9 +16,14 @@ bool displayAnswers();
 // before the window is first mapped.
 void keepOffTaskbar(QWidget* window);
 
-// The frame the window manager will put around the window, asked for before
-// the window is first mapped (_NET_REQUEST_FRAME_EXTENTS); nothing when the
-// window manager does not answer within a moment.
+// Asks the window manager for the frame it will put around the window, before
+// the window is first mapped (_NET_REQUEST_FRAME_EXTENTS). It answers, when it
+// does, by setting the property that frameExtents reads; isFrameExtents tells
+// that property's change notice.
+void requestFrameExtents(QWidget* window);
+bool isFrameExtents(uint32_t atom);
+// The frame the window manager has put or will put around the window, in the
+// layout's pixels; nothing while it has not said.
 std::optional<QMargins> frameExtents(QWidget* window);
 
 // Asks for the user's attention the standard way, or stops asking: the

@@ -16,6 +16,7 @@
 #include "assets/PictureAsset.h"
 #include "screens/Accessibility.h"
 #include "screens/Look.h"
+#include "screens/ToolkitTexts.h"
 #include "screens/forms/Windows.h"
 
 namespace {
@@ -41,6 +42,7 @@ int run(char** argv, bool scaleSettled) {
     // Every window carries the program's icon: the entry and the title bars.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/rebus/icon.png")));
     rebus::screens::applyLook(app);
+    rebus::screens::installToolkitTexts();
     rebus::screens::installAccessibility();
     rebus::assets::setDisplayDepth(app.primaryScreen()->depth());
 
@@ -75,7 +77,8 @@ int run(char** argv, bool scaleSettled) {
                               QApplication::windowIcon());
     binding.onWindowMinimized([&entry] { entry.minimizeProgram(); });
     const rebus::SessionEnd sessionEnd(flow);
-    const rebus::ClickBurstGuard clickBurstGuard;
+    const rebus::ClickBurstGuard clickBurstGuard(binding.firstPaint(),
+                                                 [&binding](const QWindow* w) { return binding.retiring(w); });
     flow.startupComplete();
     entry.present();
     return app.exec();

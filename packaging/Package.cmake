@@ -77,9 +77,9 @@ need one, type the word, accept it, and you are told at once whether it
 was right. Everything is built into the program; it reads and writes no
 files and saves nothing.")
 # Libraries the program links are found by dpkg-shlibdeps; what Qt loads at
-# run time is named here: the X11 and Wayland platform plugins and the free
-# faces that stand in for the faces the windows name.
+# run time is named here: the X11 and Wayland platform plugins, the toolkit's
+# Russian texts and the free faces that stand in for the faces the windows name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, qt6-wayland, fonts-paratype, fonts-liberation2, fonts-urw-base35, fonts-crosextra-carlito")
+  "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n, fonts-paratype, fonts-liberation2, fonts-urw-base35, fonts-crosextra-carlito")
 include(CPack)

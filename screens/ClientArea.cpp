@@ -16,6 +16,10 @@ ClientArea::ClientArea(QColor color, QWidget* parent) : QWidget(parent), color_(
 
 ClientArea::~ClientArea() {
     for (const auto& [control, id] : accessible_) QAccessible::deleteAccessibleInterface(id);
+    accessible_.clear();
+    pressed_ = nullptr;
+    // The windowed controls go before the drawn ones: a field names its label.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 QAccessibleInterface* ClientArea::accessibleFor(DrawnControl* control) {
@@ -61,20 +65,28 @@ bool ClientArea::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void ClientArea::addDrawn(DrawnControl* control) {
-    drawn_.push_back(control);
+DrawnControl* ClientArea::addDrawn(std::unique_ptr<DrawnControl> control) {
     control->attach(this);
+    drawn_.push_back(std::move(control));
+    return drawn_.back().get();
+}
+
+std::vector<DrawnControl*> ClientArea::drawn() const {
+    std::vector<DrawnControl*> all;
+    all.reserve(drawn_.size());
+    for (const auto& c : drawn_) all.push_back(c.get());
+    return all;
 }
 
 DrawnControl* ClientArea::drawnAt(QPoint point) const {
     for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it)
-        if ((*it)->isVisible() && (*it)->isEnabled() && (*it)->rect().contains(point)) return *it;
+        if ((*it)->isVisible() && (*it)->isEnabled() && (*it)->rect().contains(point)) return it->get();
     return nullptr;
 }
 
 QSize ClientArea::extent() const {
     QSize size;
-    for (DrawnControl* c : drawn_)
+    for (const auto& c : drawn_)
         if (c->isVisible()) size = size.expandedTo(QSize(c->rect().right() + 1, c->rect().bottom() + 1));
     for (QObject* child : children())
         if (auto* w = qobject_cast<QWidget*>(child); w && !w->isHidden())
@@ -85,7 +97,7 @@ QSize ClientArea::extent() const {
 void ClientArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), color_);
-    for (DrawnControl* c : drawn_) {
+    for (const auto& c : drawn_) {
         if (!c->isVisible() || !c->rect().intersects(event->rect())) continue;
         painter.save();
         painter.setClipRect(c->rect().intersected(event->rect()));

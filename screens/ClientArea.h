@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QWidget>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace rebus::screens {
@@ -13,12 +14,15 @@ class DrawnControl;
 // The client area of a window: fills itself with the window colour, paints
 // the drawn controls in creation order and routes mouse presses to them.
 // Windowed controls are its child widgets and so lie above everything drawn.
+// It owns the drawn controls and lets them go last, after the windowed
+// controls and the screen readers' objects that may name them.
 class ClientArea : public QWidget {
 public:
     ClientArea(QColor color, QWidget* parent);
 
-    void addDrawn(DrawnControl* control);
-    const std::vector<DrawnControl*>& drawn() const { return drawn_; }
+    DrawnControl* addDrawn(std::unique_ptr<DrawnControl> control);
+    // In creation order.
+    std::vector<DrawnControl*> drawn() const;
     // The topmost visible, enabled drawn control under a point, if any.
     DrawnControl* drawnAt(QPoint point) const;
     // The bottom-right corner of the visible controls, for scrolling.
@@ -42,7 +46,7 @@ private:
     void joinOrLeaveTree(QAccessibleInterface* iface, bool joins);
 
     QColor color_;
-    std::vector<DrawnControl*> drawn_;
+    std::vector<std::unique_ptr<DrawnControl>> drawn_;
     DrawnControl* pressed_ = nullptr;
     std::map<const DrawnControl*, QAccessible::Id> accessible_;
 };

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <limits>
 
+#include "screens/OneLineText.h"
+
 namespace rebus::screens {
 
 EditField::EditField(QWidget* parent) : QLineEdit(parent) {
@@ -12,6 +14,7 @@ EditField::EditField(QWidget* parent) : QLineEdit(parent) {
     setTextMargins(-2, 0, 0, 0);
     // No length limit: Qt's own default would cut the text at 32,767.
     setMaxLength(std::numeric_limits<int>::max());
+    setValidator(new OneLineText(this));
     hideInactiveSelection();
 }
 

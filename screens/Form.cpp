@@ -1,6 +1,5 @@
 #include "screens/Form.h"
 
-#include <QBackingStore>
 #include <QMenuBar>
 #include <QWindow>
 #include <QResizeEvent>
@@ -102,8 +101,9 @@ QAction* Form::menuItem(std::string_view name) const {
 }
 
 DrawnControl* Form::drawn(std::string_view name) const {
-    for (const auto& c : drawnControls_)
-        if (c->name() == name) return c.get();
+    if (!client_) return nullptr;
+    for (DrawnControl* c : client_->drawn())
+        if (c->name() == name) return c;
     return nullptr;
 }
 
@@ -157,17 +157,6 @@ bool Form::event(QEvent* event) {
     case QEvent::Show:
         fitOuterSize();
         break;
-    case QEvent::Hide:
-        // A hidden window holds no pixels of its own: the toolkit would keep
-        // its backing store (4 bytes a pixel) for the next show. Shrunk to one
-        // pixel, it is made again at the window's size, all of it repainted,
-        // before the window is next painted. (Not to none: Qt 6.4's X11 store
-        // then reserves 4 GiB of address space each time.) A window minimised
-        // with the desktop's command stays visible and keeps its store.
-        if (!isVisible())
-            if (QBackingStore* store = backingStore(); store && store->size() != QSize(1, 1))
-                store->resize(QSize(1, 1));
-        break;
     default:
         break;
     }
@@ -187,10 +176,7 @@ void Form::fitFrame(const QMargins& frame) {
     resize(outerSize_.width() - frame.left() - frame.right(), outerSize_.height() - frame.top() - frame.bottom());
 }
 
-void Form::addDrawn(std::unique_ptr<DrawnControl> control) {
-    client_->addDrawn(control.get());
-    drawnControls_.push_back(std::move(control));
-}
+void Form::addDrawn(std::unique_ptr<DrawnControl> control) { client_->addDrawn(std::move(control)); }
 
 void Form::addWindowed(std::string name, QWidget* widget) { windowed_.emplace(std::move(name), widget); }
 

@@ -90,7 +90,6 @@ private:
     std::string name_, className_;
     std::map<std::string, Handler, std::less<>> handlers_;
     std::vector<UsedControl> usedControls_;
-    std::vector<std::unique_ptr<DrawnControl>> drawnControls_;
     std::map<std::string, QWidget*, std::less<>> windowed_;
     std::map<std::string, QAction*, std::less<>> menuItems_;
     std::vector<QWidget*> focusOrder_;

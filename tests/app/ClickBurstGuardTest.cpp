@@ -1,5 +1,5 @@
-// A window shown by a click takes no press from the rest of that click's
-// burst; presses outside the burst reach it as always.
+// A window that has just appeared takes no press until it is painted and the
+// player has had time to see it; presses after that reach it as always.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,60 +8,79 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyleHints>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
-#include <vector>
 
 #include "app/ClickBurstGuard.h"
+#include "app/FirstPaint.h"
 
 namespace rebus {
 namespace {
 
+constexpr qint64 kReaction = ClickBurstGuard::kReactionMs;
+
 // Two windows on the same spot, each with a button at the same place: the
-// first one's click hides it and shows the second, as "Далее" does.
+// first one's click hides it and shows the second, as "Далее" does. The
+// clock is the test's: input times and paint times are set by hand.
 class BurstFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (QWidget* w : {&first, &second}) {
-            w->setGeometry(100, 100, 200, 100);
-        }
+        for (QWidget* w : {&first, &second}) w->setGeometry(100, 100, 300, 100);
         firstButton.setGeometry(50, 30, 100, 40);
         secondButton.setGeometry(50, 30, 100, 40);
+        secondOther.setGeometry(200, 30, 80, 40);  // far from the first window's button
         QObject::connect(&firstButton, &QPushButton::clicked, [this] {
+            ++firstClicks;
             first.hide();
             second.show();
         });
         QObject::connect(&secondButton, &QPushButton::clicked, [this] { ++secondClicks; });
+        QObject::connect(&secondOther, &QPushButton::clicked, [this] { ++secondClicks; });
         first.show();
-        ASSERT_TRUE(first.windowHandle());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return firstPaint.paintedAt(first.windowHandle()).has_value(); }));
+        now = 10'000;  // long after the first window appeared
     }
 
-    // A press or release at a point of the window, at an input time in ms.
-    static void mouse(QWidget& window, QEvent::Type type, QPoint at, ulong time) {
+    // A press or release at a point of the window, at the clock's time.
+    void mouse(QWidget& window, QEvent::Type type, QPoint at) {
         const QPointF local(at);
         QMouseEvent event(type, local, local, window.mapToGlobal(local), Qt::LeftButton,
                           type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        event.setTimestamp(time);
+        event.setTimestamp(ulong(now));
         QApplication::sendEvent(window.windowHandle(), &event);
     }
-    static void click(QWidget& window, QPoint at, ulong time) {
-        mouse(window, QEvent::MouseButtonPress, at, time);
-        mouse(window, QEvent::MouseButtonRelease, at, time + 20);
+    void click(QWidget& window, QPoint at) {
+        mouse(window, QEvent::MouseButtonPress, at);
+        now += 20;
+        mouse(window, QEvent::MouseButtonRelease, at);
+    }
+    // "Далее" on the first window; the second is painted at the clock's time.
+    void goOn() {
+        click(first, onButton);
+        ASSERT_TRUE(second.isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return firstPaint.paintedAt(second.windowHandle()).has_value(); }));
+        paintedAt = *firstPaint.paintedAt(second.windowHandle());
     }
 
-    const ClickBurstGuard guard;
+    qint64 now = 0;
+    bool firstRetiring = false;
+    FirstPaint firstPaint{[this] { return now; }};
+    const ClickBurstGuard guard{firstPaint, [this](const QWindow* w) { return firstRetiring && w == first.windowHandle(); }};
     QWidget first, second;
-    QPushButton firstButton{&first}, secondButton{&second};
-    int secondClicks = 0;
-    const QPoint onButton{100, 50};
-    const ulong interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    QPushButton firstButton{&first}, secondButton{&second}, secondOther{&second};
+    int firstClicks = 0, secondClicks = 0;
+    qint64 paintedAt = 0;
+    const QPoint onButton{100, 50}, onOther{240, 50};
+    const qint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
 };
 
 struct FollowingClick {
     const char* name;
-    long after;   // ms after the first click's release; negative: a fraction of the double-click time
-    int offset;   // pixels right of the first click; negative: beyond the double-click distance
+    qint64 afterPaint;  // ms after the second window is painted
+    bool elsewhere;     // on another button than the first click's
     bool reaches;
 };
 
@@ -69,46 +88,78 @@ void PrintTo(const FollowingClick& c, std::ostream* os) { *os << c.name; }
 
 class FollowingClickTest : public BurstFixture, public ::testing::WithParamInterface<FollowingClick> {};
 
-TEST_P(FollowingClickTest, ReachesTheShownWindowOnlyOutsideTheBurst) {
-    click(first, onButton, 1000);
-    ASSERT_TRUE(second.isVisible());
+TEST_P(FollowingClickTest, ReachesTheNewWindowOnlyOnceThePlayerCanHaveSeenIt) {
+    ASSERT_NO_FATAL_FAILURE(goOn());
     const FollowingClick& c = GetParam();
-    const ulong after = c.after >= 0 ? ulong(c.after) : interval / 4;
-    const int offset = c.offset >= 0 ? c.offset : distance + 10;
-    click(second, onButton + QPoint(offset, 0), 1020 + after);
+    now = paintedAt + c.afterPaint;
+    click(second, c.elsewhere ? onOther : onButton);
     EXPECT_EQ(secondClicks, c.reaches ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(App, FollowingClickTest,
-                         ::testing::Values(FollowingClick{"SecondClickOfADoubleClick", -1, 0, false},
-                                           FollowingClick{"JustWithinTheDistance", -1, 3, false},
-                                           FollowingClick{"FarAway", -1, -1, true},
-                                           FollowingClick{"WellAfter", 2000, 0, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(App, FollowingClickTest, ::testing::Values(
+    FollowingClick{"SecondClickOfADoubleClick", 100, false, false},
+    FollowingClick{"AnotherButtonAMomentLater", 100, true, false},
+    FollowingClick{"PastTheDoubleClickTime", kReaction - 50, false, false},
+    FollowingClick{"AnotherButtonJustBeforeTheReactionTime", kReaction - 1, true, false},
+    FollowingClick{"AfterTheReactionTime", kReaction, false, true},
+    FollowingClick{"AnotherButtonAfterTheReactionTime", kReaction + 500, true, true}
+), [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BurstFixture, APressBeforeTheWindowIsPaintedIsNotTaken) {
+    click(first, onButton);
+    ASSERT_TRUE(second.isVisible());
+    ASSERT_TRUE(firstPaint.awaited(second.windowHandle()));
+    now += 5000;  // however long the painting takes
+    click(second, onOther);
+    EXPECT_EQ(secondClicks, 0);
+}
 
 TEST_F(BurstFixture, ABurstGoesOnWhileThePressesComeQuickly) {
-    click(first, onButton, 1000);
-    ulong t = 1020;
-    for (int i = 0; i < 10; ++i) {
-        t += interval / 2;  // each within the double-click time of the one before, the last far from the first
-        click(second, onButton, t);
+    ASSERT_NO_FATAL_FAILURE(goOn());
+    now = paintedAt + 100;
+    for (int i = 0; i < 10; ++i) {  // each within the double-click time of the one before, the last long after the paint
+        click(second, onButton);
+        now += interval / 2;
     }
+    ASSERT_GT(now - paintedAt, kReaction);
     EXPECT_EQ(secondClicks, 0);
-    click(second, onButton, t + interval + 100);  // a pause ends the burst
+    now += interval + 100;  // a pause ends the burst
+    click(second, onButton);
     EXPECT_EQ(secondClicks, 1);
 }
 
-TEST_F(BurstFixture, AWindowShownByTheKeyboardIsNotShielded) {
-    click(first, onButton, 1000);  // a click elsewhere, before
-    ASSERT_TRUE(second.isVisible());
-    second.hide();
-    first.show();
+// The task bar's restore is no press on the program: what it brings back is
+// what the player asked to see.
+TEST_F(BurstFixture, AWindowShownOtherwiseIsNotHeldBack) {
+    first.hide();
+    QCoreApplication::processEvents();  // no input is being handled
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstPaint.paintedAt(second.windowHandle()).has_value(); }));
+    now += 100;
+    click(second, onOther);
+    EXPECT_EQ(secondClicks, 1);
+}
+
+TEST_F(BurstFixture, AWindowTheProgramHasHiddenTakesNoPressWhileItIsStillShown) {
+    firstRetiring = true;
+    click(first, onButton);
+    EXPECT_EQ(firstClicks, 0);
+    firstRetiring = false;
+    now += interval + 100;  // a later press, not one of the same burst
+    click(first, onButton);
+    EXPECT_EQ(firstClicks, 1);
+}
+
+TEST_F(BurstFixture, AWindowShownByTheKeyboardIsHeldBackAlike) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(first.windowHandle(), &enter);
     emit firstButton.clicked();  // as Enter on the focused button does
-    ASSERT_TRUE(second.isVisible());
-    click(second, onButton, 1040);
-    EXPECT_EQ(secondClicks, 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstPaint.paintedAt(second.windowHandle()).has_value(); }));
+    now = *firstPaint.paintedAt(second.windowHandle()) + 100;
+    click(second, onOther);
+    EXPECT_EQ(secondClicks, 0);
 }
 
 }  // namespace

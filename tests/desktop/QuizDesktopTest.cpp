@@ -127,14 +127,24 @@ QPoint QuizDesktopTest::clientOrigin(const std::string& title) {
     return {info.x, info.y + menuBar};
 }
 
-void QuizDesktopTest::clickClient(const std::string& title, QPoint point) {
-    const QPoint origin = clientOrigin(title);
+void QuizDesktopTest::pauseBeforeClickOn(const std::string& title) {
     // A player's clicks on the windows come one at a time: a click that
     // followed the one before within the double-click time (400 ms here)
-    // would belong to its burst, which the window it showed does not take.
-    const auto apart = std::chrono::milliseconds(600);
+    // would belong to its burst. One on a window that has appeared since
+    // comes once the player has seen that window: the quiz takes no press
+    // within a reaction time of a window's first paint, and the paint itself
+    // follows the click by a moment.
+    const bool appeared = std::find(viewableAtLastClick_.begin(), viewableAtLastClick_.end(), title) ==
+                          viewableAtLastClick_.end();
+    const auto apart = std::chrono::milliseconds(appeared ? 2000 : 600);
     const auto since = std::chrono::steady_clock::now() - lastClick_;
     if (since < apart) std::this_thread::sleep_for(apart - since);
+    viewableAtLastClick_ = viewableTitles();
+}
+
+void QuizDesktopTest::clickClient(const std::string& title, QPoint point) {
+    const QPoint origin = clientOrigin(title);
+    pauseBeforeClickOn(title);
     const QPoint at = origin + scaled(point);
     desktop_->click(at.x(), at.y());
     lastClick_ = std::chrono::steady_clock::now();
@@ -173,7 +183,9 @@ void QuizDesktopTest::clickMenuBarEntry(int index) {
         return int(entries.size()) > index;
     });
     ASSERT_GT(int(entries.size()), index) << "menu bar entries found: " << entries.size();
+    pauseBeforeClickOn("Form1");
     desktop_->click(entries[size_t(index)], form1.y + menuBar / 2);
+    lastClick_ = std::chrono::steady_clock::now();
 }
 
 void QuizDesktopTest::openRules() {

@@ -55,6 +55,8 @@ protected:
     QPoint clientOrigin(const std::string& title);
     void clickClient(const std::string& title, QPoint point);
     void clickCentre(const std::string& title, const QRect& button);
+    // Waits as a player would before a click on the window.
+    void pauseBeforeClickOn(const std::string& title);
     // "Далее" `steps` times from question `from`; waits for each next window.
     void goOn(int steps, int from = 1);
     // Opens "Руководство" from Form1's menu and waits for Form9.
@@ -97,6 +99,7 @@ private:
     Child quiz_;
     std::string stderrPath_;
     std::chrono::steady_clock::time_point lastClick_{};
+    std::vector<std::string> viewableAtLastClick_;
 };
 
 }  // namespace rebus::desktop

@@ -248,7 +248,7 @@ TEST_F(ClickBurst, TwoSingleClicksWellApartGoOnTwice) {
     const QPoint p = nextOnForm1();
     desktop().click(p.x(), p.y());
     ASSERT_TRUE(waitViewable("Form2"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));  // well past the double-click time
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));  // well past a reaction to the new window
     desktop().click(p.x(), p.y());
     EXPECT_TRUE(waitViewable("Form3")) << "a deliberate second click was swallowed";
 }

@@ -68,7 +68,7 @@ TEST(Monkey, RandomInputKeepsTheQuizConsistent)
             std::string what = monkey.step(session);
             if (what.starts_with("skipped")) ++skipped;
             trail.add(std::to_string(event) + ": " + what);
-            QCoreApplication::processEvents();
+            session.settle();
             if (std::string broken = model.check(); !broken.empty())
                 FAIL() << broken << "\n  " << replay() << "\n  last events:" << trail.text();
         }

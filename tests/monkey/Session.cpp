@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +55,15 @@ Session::Session(std::function<void()> onTerminate, bool smallPictures)
     flow_.startupComplete();
     flow_.taskbarRestored();
     QCoreApplication::processEvents();
+}
+
+void Session::settle()
+{
+    QCoreApplication::processEvents();
+    QElapsedTimer waited;
+    waited.start();
+    while (binding_.retiringAny() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 Session::~Session()

@@ -34,6 +34,10 @@ public:
     ~Session();
 
     WindowFlow& flow() { return flow_; }
+    // Handles events until every window the flow has hidden has left the
+    // screen: the binding keeps it there until the window shown in its
+    // place is painted.
+    void settle();
     screens::Windows& windows() { return *windows_; }
 
 private:

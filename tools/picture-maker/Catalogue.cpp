@@ -8,7 +8,9 @@ namespace {
 
 using enum Segment;
 
-// The segment runs the pictures carry, as the original files had them.
+// The metadata segments a photo editor writes, in its order: the pictures
+// carry them so that the decoder meets, in the program's own files, what it
+// must pass over in any photograph.
 const std::vector<Segment> kEditorRun = {Exif, Photoshop, Xmp, Adobe};
 const std::vector<Segment> kEditorRunWithProfile = {Exif, Photoshop, Xmp, SrgbProfile, Adobe};
 

@@ -1,13 +1,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <functional>
+#include <memory>
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include "Pixels.h"
 #include "TestForm.h"
 #include "screens/EditField.h"
 #include "screens/PushButton.h"
+#include "screens/ToolkitTexts.h"
 
 namespace rebus::screens::testing {
 namespace {
@@ -147,6 +154,91 @@ INSTANTIATE_TEST_SUITE_P(Ways, EditLengthTest, ::testing::Values(
         typeText(&e, text.mid(39990));
     }}
 ), [](const auto& info) { return std::string(info.param.name); });
+
+// What a one-line field cannot show is dropped however it comes in; the
+// caret stays after the last character that came in.
+struct ControlCharCase {
+    const char* name;
+    const char16_t* before;  // the text already there, caret at its end
+    const char16_t* entered;
+    const char16_t* after;
+};
+
+struct EntryWay {
+    const char* name;
+    std::function<void(EditField&, const QString&)> enter;
+};
+
+const EntryWay kEntryWays[] = {
+    {"Pasted", [](EditField& e, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+    }},
+    {"TypedThroughAnInputMethod", [](EditField& e, const QString& text) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(&e, &commit);
+    }},
+};
+
+const ControlCharCase kControlCharCases[] = {
+    {"TrailingLineBreak", u"", u"Лимон\n", u"Лимон"},
+    {"WindowsLineBreakAndTab", u"", u"\tЛи\r\nмон\r\n", u"Лимон"},
+    {"UnicodeLineAndParagraphSeparators", u"Ли", u"\u2028мо\u2029н", u"Лимон"},
+    {"OtherControls", u"", u"\u0001Ли\u007fмон\u0085", u"Лимон"},
+    {"SpacesAndCaseStay", u"", u" лИмон \n", u" лИмон "},
+};
+
+class EditControlCharTest
+    : public EditFieldTest,
+      public ::testing::WithParamInterface<std::tuple<EntryWay, ControlCharCase>> {};
+
+TEST_P(EditControlCharTest, DropsWhatOneLineCannotShow) {
+    const auto& [way, c] = GetParam();
+    edit->setFocus(Qt::TabFocusReason);
+    edit->insert(QString::fromUtf16(c.before));
+    const int changesBefore = changes();
+    way.enter(*edit, QString::fromUtf16(c.entered));
+    EXPECT_EQ(edit->text(), QString::fromUtf16(c.after));
+    EXPECT_EQ(edit->cursorPosition(), edit->text().size());
+    EXPECT_EQ(changes(), changesBefore + 1) << "one entry, one OnChange";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditControlCharTest,
+    ::testing::Combine(::testing::ValuesIn(kEntryWays), ::testing::ValuesIn(kControlCharCases)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+// The caret stays between the same characters when something before it goes.
+TEST_F(EditFieldTest, PastedInTheMiddleTheCaretStaysAfterThePaste) {
+    edit->setFocus(Qt::TabFocusReason);
+    edit->insert(QStringLiteral("Лн"));
+    edit->setCursorPosition(1);
+    QApplication::clipboard()->setText(QStringLiteral("\nимо\n"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("Лимон"));
+    EXPECT_EQ(edit->cursorPosition(), 4);
+}
+
+// The toolkit's own menu speaks the program's language, whatever the desktop's.
+TEST_F(EditFieldTest, ContextMenuIsInRussian) {
+    QTranslator* russian = installToolkitTexts();
+    ASSERT_NE(russian, nullptr) << "Qt's Russian translations (qt6-translations-l10n) are missing";
+    const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    QCoreApplication::removeTranslator(russian);
+    delete russian;
+
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator()) entries << action->text().section(u'\t', 0, 0).remove(u'&');
+    ASSERT_FALSE(entries.isEmpty());
+    for (const QString& entry : entries) {
+        EXPECT_TRUE(entry.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}")))) << entry.toStdString();
+        EXPECT_FALSE(entry.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << entry.toStdString();
+    }
+    EXPECT_TRUE(entries.contains(QStringLiteral("Вставить"))) << entries.join(u',').toStdString();
+}
 
 TEST_F(EditFieldTest, ShowsItsSelectionOnlyWhileItHasTheFocus) {
     edit->setFocus(Qt::TabFocusReason);

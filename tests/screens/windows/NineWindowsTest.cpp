@@ -1,5 +1,6 @@
 // The nine real windows, built as the program builds them, off screen.
 #include <QApplication>
+#include <QClipboard>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -133,6 +134,23 @@ TEST_F(NineWindows, QuestionOnePlayedThroughItsControls) {
     f.glyphButton("BitBtn3")->click();
     EXPECT_EQ(quiz::processScore().CorrectCount, 1);
     EXPECT_TRUE(f.label("Label3")->isVisible());
+    f.hide();
+}
+
+// An answer copied from elsewhere often ends with a line break the field
+// cannot show; pasted, it is judged as what the player sees.
+TEST_F(NineWindows, PastedAnswerWithATrailingLineBreakIsRight) {
+    Form& f = form(WindowId::Form2);
+    showAndPaint(WindowId::Form2);
+    const QString answer = QString::fromUtf8(quiz::kQuestions[1].answer.data());
+    f.edit("Edit1")->setFocus();
+    QApplication::clipboard()->setText(answer + QStringLiteral("\n"));
+    QTest::keyClick(f.edit("Edit1"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.edit("Edit1")->text(), answer);
+
+    f.glyphButton("BitBtn3")->click();
+    EXPECT_TRUE(f.label("Label3")->isVisible());
+    EXPECT_FALSE(f.label("Label4")->isVisible());
     f.hide();
 }
 
