@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "flow/MonitorPlacement.h"
+#include "screens/Form.h"
 
 namespace rebus {
 
@@ -25,7 +26,10 @@ void placeForShow(QWidget* window, const QWidget* reference) {
     std::vector<ScreenRect> monitors;
     for (const QScreen* s : screens) monitors.push_back(toScreenRect(s->geometry()));
     // The outer rectangle, frame included where the window manager has told it.
-    ScreenRect rect = toScreenRect(window->frameGeometry());
+    QRect outer = window->frameGeometry();
+    if (const auto* form = dynamic_cast<const screens::Form*>(window); form && outer == window->geometry())
+        outer = outer.marginsAdded(form->fittedFrame());
+    ScreenRect rect = toScreenRect(outer);
     const int own = nearestMonitor(rect, monitors);
     if (own < 0) return;
     int target = own;
@@ -35,7 +39,7 @@ void placeForShow(QWidget* window, const QWidget* reference) {
         rect.left = p.left, rect.top = p.top;
     }
     const Position inside = moveInside(rect, toScreenRect(screens[target]->availableGeometry()));
-    const QPoint shift(inside.left - window->frameGeometry().left(), inside.top - window->frameGeometry().top());
+    const QPoint shift(inside.left - outer.left(), inside.top - outer.top());
     if (!shift.isNull()) window->move(window->pos() + shift);
 }
 

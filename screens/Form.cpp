@@ -173,6 +173,7 @@ void Form::fitOuterSize() {
 void Form::fitFrame(const QMargins& frame) {
     if (outerFitted_) return;
     outerFitted_ = true;
+    fittedFrame_ = frame;
     resize(outerSize_.width() - frame.left() - frame.right(), outerSize_.height() - frame.top() - frame.bottom());
 }
 

@@ -71,6 +71,9 @@ public:
     // size, and the frame once it is known (before the first map, ideally).
     bool awaitsFrame() const { return !outerFitted_; }
     void fitFrame(const QMargins& frame);
+    // The frame learnt when the outer size was fitted: the toolkit knows a
+    // frame only once the window has been mapped.
+    QMargins fittedFrame() const { return fittedFrame_; }
     void addDrawn(std::unique_ptr<DrawnControl> control);
     void addWindowed(std::string name, QWidget* widget);
     void addMenuItem(std::string name, QAction* action);
@@ -98,6 +101,7 @@ private:
     ClientArea* client_ = nullptr;
     QSize outerSize_;
     bool outerFitted_ = true;
+    QMargins fittedFrame_;
 };
 
 }  // namespace rebus::screens

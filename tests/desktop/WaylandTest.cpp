@@ -76,6 +76,12 @@ protected:
         }
         return last;
     }
+    // Weston takes the pointer's place from its motion, then the press.
+    void pointAndClick(int x, int y) {
+        desktop_.tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y)});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        desktop_.tool({"xdotool", "click", "1"});
+    }
     // Waits until the screen differs from `before` over at least `size`;
     // the settled picture.
     QImage changedFrom(const QImage& before, QSize size = {1, 1}) {
@@ -120,14 +126,20 @@ TEST_F(WaylandTest, RulesMinimisedThroughTheirFrameComeBackWhenAskedForAgain) {
     for (int y = titleBar.top(); y <= titleBar.bottom(); ++y)
         for (int x = titleBar.left(); x <= titleBar.right(); ++x)
             if ((withForm1.pixel(x, y) & 0xffffff) != (withRules.pixel(x, y) & 0xffffff)) right = std::max(right, x);
-    desktop_.click(right - 66, rules.top() + 14);
+    // A player's click, not one within the moment after the window appeared
+    // that the quiz holds back as meant for the window before.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    pointAndClick(right - 66, rules.top() + 14);
     const QImage minimised = changedFrom(withRules);
+    minimised.save(QString::fromStdString(std::string(DESKTOP_ARTIFACT_DIR) + "/wl-min.png"));
+    withRules.save(QString::fromStdString(std::string(DESKTOP_ARTIFACT_DIR) + "/wl-rules.png"));
+    std::fprintf(stderr, "rules %d %d %d %d right %d form1 %d %d %d %d\n", rules.x(), rules.y(), rules.width(), rules.height(), right, form1.x(), form1.y(), form1.width(), form1.height());
     // Only Form1 is left, its focused control drawn otherwise at most.
     ASSERT_FALSE(form1.contains(rules)) << "the rules lie within Form1: this test cannot tell them apart";
     EXPECT_TRUE(form1.contains(changed(empty, minimised))) << "the rules are still on the screen";
 
     // Form1 takes the keyboard again, then "Руководство".
-    desktop_.click(form1.left() + 40, form1.bottom() - 40);
+    pointAndClick(form1.left() + 40, form1.bottom() - 40);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     openRules();
     const QImage again = changedFrom(minimised, {400, 400});
