@@ -41,7 +41,7 @@ struct Screen {
     int xftDpi = 0;
     // Monitors laid over the screen, each the arguments of one
     // `xrandr --setmonitor`, in order; none leaves Xvfb's one monitor.
-    std::vector<std::vector<std::string>> monitors;
+    std::vector<std::vector<std::string>> monitors{};
 };
 
 // A private X display (Xvfb) with a window manager that has a task bar
