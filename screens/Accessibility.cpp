@@ -1,5 +1,7 @@
 #include "screens/Accessibility.h"
 
+#include "screens/LeafAccessible.h"
+
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPointer>
@@ -22,22 +24,12 @@ using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
 
 // A label or a described picture, drawn on its client area without a widget
 // of its own.
-class DrawnAccessible : public QAccessibleInterface {
+class DrawnAccessible : public LeafAccessible<ClientArea> {
 public:
-    DrawnAccessible(ClientArea* area, DrawnControl* control) : area_(area), control_(control) {}
-
-    bool isValid() const override { return !area_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return area_ ? area_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(area_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
+    DrawnAccessible(ClientArea* area, DrawnControl* control) : LeafAccessible(area), control_(control) {}
 
     QString text(QAccessible::Text t) const override {
-        if (!area_) return {};
+        if (!owner()) return {};
         switch (t) {
         case QAccessible::Name: return control_->spokenName();
         case QAccessible::Description: return control_->spokenDescription();
@@ -47,16 +39,16 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override {
-        if (!area_) return {};
+        if (!owner()) return {};
         const QRect r = control_->rect();
-        return QRect(area_->mapToGlobal(r.topLeft()), r.size());
+        return QRect(owner()->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override {
         return dynamic_cast<const Label*>(control_) ? QAccessible::StaticText : QAccessible::Graphic;
     }
     QAccessible::State state() const override {
         QAccessible::State s;
-        if (!area_ || !control_->isVisible() || !area_->isVisible()) {
+        if (!owner() || !control_->isVisible() || !owner()->isVisible()) {
             s.invisible = true;
             s.offscreen = true;
         }
@@ -67,18 +59,16 @@ public:
     // A label names the answer fields that say so.
     Relations relations(QAccessible::Relation match) const override {
         Relations out;
-        if (!area_ || !(match & QAccessible::Labelled)) return out;
-        for (QObject* child : area_->children())
+        if (!owner() || !(match & QAccessible::Labelled)) return out;
+        for (QObject* child : owner()->children())
             if (auto* field = dynamic_cast<EditField*>(child); field && field->label() == control_)
                 out.append({QAccessible::queryAccessibleInterface(field), QAccessible::Labelled});
         return out;
     }
 
     const DrawnControl* control() const { return control_; }
-    const ClientArea* area() const { return area_.data(); }
 
 private:
-    QPointer<ClientArea> area_;
     DrawnControl* control_;  // owned by the area's window, which outlives this
 };
 

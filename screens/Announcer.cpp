@@ -2,40 +2,33 @@
 
 #include <QAccessibleInterface>
 
+#include "screens/LeafAccessible.h"
+
 namespace rebus::screens {
 
 namespace {
 
-class AnnouncerAccessible : public QAccessibleInterface {
+class AnnouncerAccessible : public LeafAccessible<QWidget> {
 public:
-    AnnouncerAccessible(QWidget* owner, const Announcer* announcer) : owner_(owner), announcer_(announcer) {}
+    AnnouncerAccessible(QWidget* owner, const Announcer* announcer) : LeafAccessible(owner), announcer_(announcer) {}
 
-    bool isValid() const override { return !owner_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(owner_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
-        return owner_ && t == QAccessible::Name ? announcer_->lastWords() : QString();
+        return owner() && t == QAccessible::Name ? announcer_->lastWords() : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
-        return owner_ ? QRect(owner_->mapToGlobal(QPoint(0, 0)), owner_->size()) : QRect();
+        const QWidget* w = owner();
+        return w ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) : QRect();
     }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.readOnly = true;
-        if (!owner_ || !owner_->isVisible()) s.invisible = s.offscreen = true;
+        if (!owner() || !owner()->isVisible()) s.invisible = s.offscreen = true;
         return s;
     }
 
 private:
-    QPointer<QWidget> owner_;
     const Announcer* announcer_;  // owns this object's registration
 };
 
