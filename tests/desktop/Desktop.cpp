@@ -87,11 +87,13 @@ Desktop::Desktop(Screen screen) : screen_(screen) {
         return;
     }
     display_ = ":" + number;
-    windowManager_ = Child({"icewm"}, environment(), Streams{});
-    const bool up = waitUntil([&] { return tool({"wmctrl", "-m"}).exitCode == 0; }, std::chrono::seconds(20));
-    if (!up) {
-        error_ = "icewm did not come up on " + display_;
-        return;
+    if (screen.windowManager) {
+        windowManager_ = Child({"icewm"}, environment(), Streams{});
+        const bool up = waitUntil([&] { return tool({"wmctrl", "-m"}).exitCode == 0; }, std::chrono::seconds(20));
+        if (!up) {
+            error_ = "icewm did not come up on " + display_;
+            return;
+        }
     }
     // Russian letters in the keyboard map, as a second group: xdotool then
     // types them by their own keys. Without them it binds a spare key for each

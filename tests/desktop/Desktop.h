@@ -42,6 +42,9 @@ struct Screen {
     // Monitors laid over the screen, each the arguments of one
     // `xrandr --setmonitor`, in order; none leaves Xvfb's one monitor.
     std::vector<std::vector<std::string>> monitors{};
+    // Whether a window manager with a task bar runs on it; without one, the
+    // display may host a nested compositor's window alone.
+    bool windowManager = true;
 };
 
 // A private X display (Xvfb) with a window manager that has a task bar

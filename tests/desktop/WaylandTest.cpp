@@ -1,0 +1,160 @@
+// The quiz as a Wayland client of weston, with real input: weston's X11 back
+// end shows its output in a window on a private Xvfb, and xdotool drives the
+// pointer and keyboard of that display, which weston passes on as its seat's.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+
+#include "Desktop.h"
+#include "Layout.h"
+#include "Poll.h"
+#include "Spawn.h"
+
+namespace rebus::desktop {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 1024;
+
+// Weston's panel, with its clock, across the top of its output.
+constexpr int kPanel = 40;
+
+// Where two pictures of weston's output differ, below its panel.
+QRect changed(const QImage& before, const QImage& after) {
+    QRect box;
+    for (int y = kPanel; y < std::min(before.height(), after.height()); ++y)
+        for (int x = 0; x < std::min(before.width(), after.width()); ++x)
+            if ((before.pixel(x, y) & 0xffffff) != (after.pixel(x, y) & 0xffffff)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+class WaylandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(desktop_.ready()) << desktop_.error();
+        runtime_ = std::string(DESKTOP_ARTIFACT_DIR) + "/runtime-wayland";
+        std::filesystem::remove_all(runtime_);
+        std::filesystem::create_directories(runtime_);
+        std::filesystem::permissions(runtime_, std::filesystem::perms::owner_all);
+        // No screen lock, no idle blanking and no on-screen keyboard, which
+        // would cover the windows.
+        std::ofstream(runtime_ + "/weston.ini") << "[core]\nidle-time=0\n[shell]\nlocking=false\n"
+                                                   "[input-method]\npath=/bin/true\n";
+        weston_ = Child({"weston", "--config=" + runtime_ + "/weston.ini", "--backend=x11-backend.so",
+                         "--socket=rebus-test", "--width=" + std::to_string(kWidth),
+                         "--height=" + std::to_string(kHeight), "--use-pixman"},
+                        desktop_.environment({"XDG_RUNTIME_DIR=" + runtime_}),
+                        Streams{.out = {}, .err = std::string(DESKTOP_ARTIFACT_DIR) + "/weston.stderr"});
+        ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(runtime_ + "/rebus-test"); }))
+            << "weston did not open its socket";
+        // Weston's desktop before the quiz: its output window fills the screen.
+        ASSERT_TRUE(waitUntil([&] { return settled().width() >= kWidth; })) << "weston shows nothing";
+    }
+    void TearDown() override {
+        quiz_.killGroup();
+        weston_.killGroup();
+    }
+
+    void startQuiz() {
+        quiz_ = Child({REBUS_PROGRAM},
+                      environmentWith({"WAYLAND_DISPLAY=rebus-test", "XDG_RUNTIME_DIR=" + runtime_},
+                                      {"DISPLAY", "QT_QPA_PLATFORM"}),
+                      Streams{.out = {}, .err = std::string(DESKTOP_ARTIFACT_DIR) + "/WaylandTest.stderr"});
+    }
+
+    // A picture of the screen once it has stopped changing, with weston's
+    // pointer in the bottom right corner, where no window lies.
+    QImage settled() {
+        desktop_.tool({"xdotool", "mousemove", std::to_string(kWidth - 1), std::to_string(kHeight - 1)});
+        QImage last = desktop_.screenshot();
+        for (int i = 0; i < 50; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            QImage now = desktop_.screenshot();
+            if (now == last) return now;
+            last = now;
+        }
+        return last;
+    }
+    // Each stage's picture, kept beside the test's output for a failure.
+    QImage keep(const QImage& picture, const char* stage) {
+        picture.save(QString::fromStdString(std::string(DESKTOP_ARTIFACT_DIR) + "/wayland-" + stage + ".png"));
+        return picture;
+    }
+    // Weston takes the pointer's place from its motion, then the press.
+    void pointAndClick(int x, int y) {
+        desktop_.tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y)});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        desktop_.tool({"xdotool", "click", "1"});
+    }
+    // Waits until the screen differs from `before` over at least `size`;
+    // the settled picture.
+    QImage changedFrom(const QImage& before, QSize size = {1, 1}) {
+        QImage now;
+        waitUntil([&] {
+            now = settled();
+            const QRect box = changed(before, now);
+            return box.width() >= size.width() && box.height() >= size.height();
+        });
+        return now;
+    }
+
+    Desktop desktop_{Screen{.width = kWidth, .height = kHeight, .windowManager = false}};
+    std::string runtime_;
+    Child weston_;
+    Child quiz_;
+};
+
+// The rules minimised through the minimise button of their frame, which the
+// toolkit draws itself under Wayland: "Руководство" brings them back, though
+// the compositor never says that it minimised them.
+TEST_F(WaylandTest, RulesMinimisedThroughTheirFrameComeBackWhenAskedForAgain) {
+    const QImage empty = settled();
+    startQuiz();
+    const QImage withForm1 = changedFrom(empty, {700, 700});
+    const QRect form1 = changed(empty, withForm1);
+    ASSERT_GT(form1.width(), 700) << "Form1 did not appear";
+
+    // "Руководство", the first item of the first menu, chosen with the
+    // pointer: the compositor gives the keyboard to a window some time after
+    // the click that activates it, and a key sent before that is lost.
+    const auto openRules = [&](const QImage& before) {
+        pointAndClick(form1.left() + 30, form1.top() + kForm1MenuBar / 2);
+        const QImage withMenu = keep(changedFrom(before, {80, 30}), "menu");
+        pointAndClick(form1.left() + 30, form1.top() + kForm1MenuBar + 11);
+        return keep(changedFrom(withMenu, {400, 400}), "rules");
+    };
+    const QImage withRules = openRules(withForm1);
+    // The rules lie above Form1; their frame's title bar is the top of the
+    // change, its buttons at its right end: close, maximise, minimise.
+    const QRect rules = changed(withForm1, withRules);
+    ASSERT_GT(rules.width(), 400) << "the rules did not appear";
+    QRect titleBar(rules.left(), rules.top(), rules.width(), 20);
+    int right = rules.left();
+    for (int y = titleBar.top(); y <= titleBar.bottom(); ++y)
+        for (int x = titleBar.left(); x <= titleBar.right(); ++x)
+            if ((withForm1.pixel(x, y) & 0xffffff) != (withRules.pixel(x, y) & 0xffffff)) right = std::max(right, x);
+    // A player's click, not one within the moment after the window appeared
+    // that the quiz holds back as meant for the window before.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    pointAndClick(right - 66, rules.top() + 14);
+    const QImage minimised = keep(changedFrom(withRules), "minimised");
+    // Only Form1 is left, its focused control drawn otherwise at most.
+    ASSERT_FALSE(form1.contains(rules)) << "the rules lie within Form1: this test cannot tell them apart";
+    EXPECT_TRUE(form1.contains(changed(empty, minimised))) << "the rules are still on the screen";
+
+    const QImage again = openRules(minimised);
+    const QRect back = changed(minimised, again);
+    EXPECT_GE(back.width(), rules.width() - 2) << "the rules did not come back";
+    EXPECT_GE(back.height(), rules.height() - 2) << "the rules did not come back";
+
+    ASSERT_GT(quiz_.pid(), 0);
+    ::kill(quiz_.pid(), SIGTERM);
+    const std::optional<int> status = quiz_.waitExit(std::chrono::seconds(20));
+    ASSERT_TRUE(status && WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+}
+
+}  // namespace
+}  // namespace rebus::desktop
