@@ -1,6 +1,7 @@
 #include "app/ClickBurstGuard.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QWindow>
@@ -54,10 +55,28 @@ bool ClickBurstGuard::eventFilter(QObject* watched, QEvent* event) {
         if (handlingInput_ && window->type() != Qt::Popup && window->type() != Qt::ToolTip)
             shownByInput_.emplace_back(window);
         return false;
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
+    case QEvent::KeyPress: {
+        // A key held down on the old window repeats into the new one: none
+        // of its repeats counts, however long it is held.
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (heldKey_ != 0 && key.key() == heldKey_ && key.isAutoRepeat()) return true;
+        if (held(window)) {
+            heldKey_ = key.key();
+            return true;
+        }
+        heldKey_ = 0;
         noteInput();
         return false;
+    }
+    case QEvent::KeyRelease: {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (heldKey_ != 0 && key.key() == heldKey_) {
+            if (!key.isAutoRepeat()) heldKey_ = 0;
+            return true;
+        }
+        noteInput();
+        return false;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const auto& press = static_cast<const QMouseEvent&>(*event);

@@ -21,6 +21,8 @@ class FirstPaint;
 // on the screen, none within a player's reaction time after, and none of a
 // burst of quick presses that began then. A window the program has hidden,
 // still on the screen until the next one is painted, takes none either.
+// Keys are held back alike: Enter pressed twice on "Далее", or held down,
+// would otherwise press the new window's focused button unseen.
 // Presses that come later, deliberate clicks, reach their windows as always;
 // so do presses on windows the desktop brought back (the task bar's restore).
 class ClickBurstGuard : public QObject {
@@ -54,6 +56,7 @@ private:
     ulong burstTime_ = 0;
     QPointF burstPos_;
     bool swallowRelease_ = false;
+    int heldKey_ = 0;  // the key whose press was held back, until it is let go
 };
 
 }  // namespace rebus

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
+#include <vector>
 
 #include "app/ClickBurstGuard.h"
 #include "app/FirstPaint.h"
@@ -161,6 +163,46 @@ TEST_F(BurstFixture, AWindowShownByTheKeyboardIsHeldBackAlike) {
     click(second, onOther);
     EXPECT_EQ(secondClicks, 0);
 }
+
+// Space on the second window's focused button, pressed at a time after its
+// paint: a key aimed at the old window is held back as a click is.
+struct FollowingKey {
+    const char* name;
+    std::vector<std::pair<qint64, bool>> presses;  // ms after the paint, auto-repeated
+    int clicks;
+};
+
+void PrintTo(const FollowingKey& c, std::ostream* os) { *os << c.name; }
+
+class FollowingKeyTest : public BurstFixture, public ::testing::WithParamInterface<FollowingKey> {
+protected:
+    void key(QEvent::Type type, bool autoRepeat) {
+        QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), autoRepeat);
+        QApplication::sendEvent(second.windowHandle(), &event);
+    }
+};
+
+TEST_P(FollowingKeyTest, ReachesTheNewWindowOnlyOnceThePlayerCanHaveSeenIt) {
+    ASSERT_NO_FATAL_FAILURE(goOn());
+    secondButton.setFocus();
+    ASSERT_EQ(second.focusWidget(), &secondButton);
+    const auto& presses = GetParam().presses;
+    for (std::size_t i = 0; i < presses.size(); ++i) {
+        now = paintedAt + presses[i].first;
+        key(QEvent::KeyPress, presses[i].second);
+        // A held key repeats as press and release pairs, let go at the last.
+        const bool last = i + 1 == presses.size() || !presses[i + 1].second;
+        key(QEvent::KeyRelease, !last);
+    }
+    EXPECT_EQ(secondClicks, GetParam().clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(App, FollowingKeyTest, ::testing::Values(
+    FollowingKey{"AMomentAfterThePaint", {{100, false}}, 0},
+    FollowingKey{"AfterTheReactionTime", {{kReaction, false}}, 1},
+    FollowingKey{"HeldDownPastTheReactionTime", {{100, false}, {kReaction, true}, {kReaction + 2000, true}}, 0},
+    FollowingKey{"PressedAgainAfterAHeldBackPress", {{100, false}, {kReaction + 100, false}}, 1}
+), [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rebus

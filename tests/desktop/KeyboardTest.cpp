@@ -1,6 +1,9 @@
 // The whole quiz played with the keyboard alone, from the first restore of
 // the task-bar entry to the end of the run: the focus order of each window,
 // Enter on the focused button, typing into the answer field.
+#include <chrono>
+#include <thread>
+
 #include "Pixels.h"
 #include "Poll.h"
 #include "QuestionWindows.h"
@@ -31,7 +34,12 @@ const KeyPlan kPlans[] = {
     {2, "Tab", {"Tab", "Tab"}, "Отдых", "Form10"},
 };
 
-class KeyboardTest : public QuizDesktopTest {};
+class KeyboardTest : public QuizDesktopTest {
+protected:
+    // The quiz takes no key within a reaction time of a window's first
+    // paint, as it takes no click: the player looks before pressing.
+    static void seeNewWindow() { std::this_thread::sleep_for(std::chrono::seconds(2)); }
+};
 
 TEST_F(KeyboardTest, PlaysTheWholeQuizToItsEnd) {
     ASSERT_NO_FATAL_FAILURE(firstRestore());
@@ -41,6 +49,7 @@ TEST_F(KeyboardTest, PlaysTheWholeQuizToItsEnd) {
         const QuestionWindow& w = windows[q];
         SCOPED_TRACE(w.title());
         ASSERT_TRUE(waitActive(w.title()));
+        seeNewWindow();
         desktop().key("Return");  // "Подсказка", focused first
         for (int i = 0; i < plan.tabsToAnswer; ++i) desktop().key("Tab");
         type(plan.answer);
@@ -56,6 +65,7 @@ TEST_F(KeyboardTest, PlaysTheWholeQuizToItsEnd) {
         ASSERT_TRUE(waitViewable(plan.next)) << "Enter did not lead on to " << plan.next;
     }
     ASSERT_TRUE(waitActive("Form10"));
+    seeNewWindow();
     desktop().key("Return");  // its "Закрыть", focused first
     expectExitsWithZero();
 }
