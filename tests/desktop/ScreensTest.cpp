@@ -26,10 +26,12 @@ struct SmallScreen {
 // its menu bar: a work area smaller than that shrinks the whole quiz to the
 // largest hundredth at which they fit. 1366 x 768 and 1024 x 768 at 100 %,
 // under icewm's 26-pixel task bar: 742 / 838 = 0.885..., drawn by the quiz's
-// own layout. 1920 x 1080 at 150 %: 1054 / 838 = 1.257..., the toolkit's
+// own layout; at 125 % the toolkit's scale comes down to 100 % and the layout
+// does the rest. 1920 x 1080 at 150 %: 1054 / 838 = 1.257..., the toolkit's
 // scale comes down to 125 %.
 const SmallScreen kLaptop{"Laptop", Screen{.width = 1366, .height = 768}, 0.88};
 const SmallScreen kSchool{"School", Screen{.width = 1024, .height = 768}, 0.88};
+const SmallScreen kLaptopAt125{"LaptopAt125", Screen{.width = 1366, .height = 768, .xftDpi = 120}, 0.88};
 const SmallScreen kScaledLaptop{"ScaledLaptop", Screen{.width = 1920, .height = 1080, .xftDpi = 144}, 1.25};
 
 template <const SmallScreen& S>
@@ -60,7 +62,7 @@ protected:
     }
 };
 
-using Screens = ::testing::Types<On<kLaptop>, On<kSchool>, On<kScaledLaptop>>;
+using Screens = ::testing::Types<On<kLaptop>, On<kSchool>, On<kLaptopAt125>, On<kScaledLaptop>>;
 class ScreenName {
 public:
     template <typename T>
