@@ -10,9 +10,9 @@
 
 namespace rebus {
 
-std::optional<double> scaleFactorToFit(const screens::Windows& windows) {
+ScreenFit fitToScreen(const screens::Windows& windows) {
     const QScreen* primary = QGuiApplication::primaryScreen();
-    if (!primary) return std::nullopt;
+    if (!primary) return {};
     Extent largest{0, 0};
     for (WindowId id : kCreationOrder) {
         const QSize size = windows[id].size();  // a menu bar and a described outer size included
@@ -22,9 +22,15 @@ std::optional<double> scaleFactorToFit(const screens::Windows& windows) {
     const QSize area = primary->availableGeometry().size();
     const Extent device{int(std::lround(area.width() * desktop)), int(std::lround(area.height() * desktop))};
     const double scale = fittingScale(desktop, largest, device);
-    if (scale >= desktop) return std::nullopt;
-    const double asked = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
-    return (asked > 0 ? asked : 1.0) * scale / desktop;
+    if (scale >= desktop) return {};
+    const QuizScale split = splitScale(desktop, scale);
+    ScreenFit fit{.toolkitFactor = std::nullopt, .layoutPercent = split.layoutPercent};
+    if (split.toolkit != desktop) {
+        const double asked =
+            qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+        fit.toolkitFactor = (asked > 0 ? asked : 1.0) * split.toolkit / desktop;
+    }
+    return fit;
 }
 
 void useScaleFactor(double factor) { qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 8)); }

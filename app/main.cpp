@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QScreen>
 #include <cstdio>
+#include <optional>
 
 #include "app/ClickBurstGuard.h"
 #include "app/DisplayChoice.h"
@@ -25,8 +26,9 @@ constexpr int kAgainAtFittingScale = -1;
 
 // One run of the quiz on an application of its own. Where the windows would
 // not fit the screen, nothing is shown: the run is made again at the scale
-// that fits, which the toolkit takes only when an application is made.
-int run(char** argv, bool scaleSettled) {
+// that fits (settled), which the toolkit takes only when an application is
+// made, and the layout only when the windows are built.
+int run(char** argv, std::optional<rebus::ScreenFit>& settled) {
     // A scaled desktop (Xft.dpi, QT_SCALE_FACTOR, a Wayland output's scale)
     // enlarges every window as a whole through the toolkit's device pixel
     // ratio: layouts stay in 96-dpi pixels, text is drawn at the enlarged size.
@@ -51,7 +53,10 @@ int run(char** argv, bool scaleSettled) {
     binding.attach(flow);
     rebus::setProcessFlow(&flow);
 
-    const rebus::screens::BuildOptions options{.screenDpi = int(app.primaryScreen()->logicalDotsPerInchY())};
+    const rebus::screens::BuildOptions options{
+        .screenDpi = int(app.primaryScreen()->logicalDotsPerInchY()),
+        .layoutPercent = settled ? settled->layoutPercent : 100,
+    };
     std::unique_ptr<rebus::screens::Windows> windows;
     try {
         windows = std::make_unique<rebus::screens::Windows>(
@@ -65,10 +70,11 @@ int run(char** argv, bool scaleSettled) {
         std::fprintf(stderr, "rebus: cannot build the windows: %s\n", e.what());
         return 1;
     }
-    if (!scaleSettled) {
-        if (const auto factor = rebus::scaleFactorToFit(*windows)) {
+    if (!settled) {
+        settled = rebus::fitToScreen(*windows);
+        if (settled->changesAnything()) {
             rebus::setProcessFlow(nullptr);
-            rebus::useScaleFactor(*factor);
+            if (settled->toolkitFactor) rebus::useScaleFactor(*settled->toolkitFactor);
             return kAgainAtFittingScale;
         }
     }
@@ -91,6 +97,7 @@ int main(int, char** argv) {
         std::fprintf(stderr, "rebus: no graphical display to show the quiz on (DISPLAY and WAYLAND_DISPLAY are unset or not answering)\n");
         return 1;
     }
-    const int code = run(argv, false);
-    return code == kAgainAtFittingScale ? run(argv, true) : code;
+    std::optional<rebus::ScreenFit> settled;
+    const int code = run(argv, settled);
+    return code == kAgainAtFittingScale ? run(argv, settled) : code;
 }

@@ -53,7 +53,14 @@ double fittingScale(double desktopScale, Extent windows, Extent area) {
     if (windows.width * desktopScale <= area.width && windows.height * desktopScale <= area.height)
         return desktopScale;
     const double fit = std::min(double(area.width) / windows.width, double(area.height) / windows.height);
-    return std::max(std::min(desktopScale, 1.0), std::floor(fit * 100) / 100);
+    return std::max(std::min(desktopScale, kSmallestScale), std::floor(fit * 100) / 100);
+}
+
+QuizScale splitScale(double desktopScale, double scale) {
+    // The toolkit tears its widgets apart at device pixel ratios below 1.
+    const double toolkit = std::max(scale, std::min(desktopScale, 1.0));
+    if (scale >= toolkit) return {toolkit, 100};
+    return {toolkit, std::clamp(int(std::floor(scale / toolkit * 100 + 1e-9)), 1, 100)};
 }
 
 }  // namespace rebus

@@ -123,6 +123,7 @@ void buildImage(const ControlDescription& c, Context& ctx) {
             ctx.holder(c), c.picture->role, ctx.file(c.picture->file), ctx.storage()));
     auto picture = std::make_unique<Picture>(std::string(c.name), std::move(asset));
     picture->setRect(ctx.placeOf(c));
+    picture->setLayoutScale(ctx.scaler.layoutScale());
     picture->setVisible(c.visible.value_or(true));
     picture->setEnabled(c.enabled.value_or(true));
     picture->setOnClick(ctx.handler(c.onClick));
@@ -137,6 +138,7 @@ QWidget* buildBitBtn(const ControlDescription& c, Context& ctx) {
         glyph = std::make_unique<assets::PictureAsset>(
             assets::PictureAsset::glyph(ctx.holder(c), c.glyph->role, ctx.file(c.glyph->file), ctx.storage()));
     auto* button = new GlyphButton(text(c.caption.value_or("")), std::move(glyph), ctx.form.clientArea());
+    button->setLayoutScale(ctx.scaler.layoutScale());
     applyCommon(button, c, ctx);
     nameByCaption(button);
     setColors(button, toQColor(ctx.fontOf(c).color), toQColor(Color::clBtnFace));
@@ -178,7 +180,7 @@ void addMenuItems(const std::vector<ControlDescription>& items, QWidget* menu, C
         QAction* action = nullptr;
         if (!item.children.empty()) {
             auto* sub = new QMenu(caption, menu);
-            sub->setFont(menuFont(ctx.options.screenDpi));
+            sub->setFont(menuFont(ctx.options.screenDpi, ctx.options.layoutPercent));
             action = sub->menuAction();
             addMenuItems(item.children, sub, ctx);
         } else {
@@ -213,11 +215,13 @@ void build(const ScreenDescription& d, Form& form, BuildOptions options) {
     form.setWindowTitle(text(d.caption.value_or("")));
 
     // Scale to the screen: the window font first, then the controls by the
-    // measured height of "0" against the design's.
-    Scaler scaler(options.screenDpi, d.pixelsPerInch.value_or(0), d.textHeight.value_or(0));
+    // measured height of "0" against the design's; then all of it by the
+    // layout's own factor.
+    Scaler scaler(options.screenDpi, d.pixelsPerInch.value_or(0), d.textHeight.value_or(0), options.layoutPercent);
     Font windowFont = settle(d.font.value_or(FontDescription{}));
     if (d.font && d.font->height) windowFont.height = scaler.windowFontHeight(windowFont.height);
     scaler.setMeasuredTextHeight(QFontMetrics(toQFont(windowFont)).height());
+    windowFont.height = scaler.layout(windowFont.height);
     form.setFont(toQFont(windowFont));
 
     Context ctx{d, form, windowFont, d.color, scaler, options};
@@ -257,7 +261,7 @@ void build(const ScreenDescription& d, Form& form, BuildOptions options) {
         auto* bar = new QMenuBar(&form);
         bar->setNativeMenuBar(false);
         // The system's menu font, not the window's.
-        bar->setFont(menuFont(options.screenDpi));
+        bar->setFont(menuFont(options.screenDpi, options.layoutPercent));
         addMenuItems(menu->children, bar, ctx);
         form.setMenuBar(bar);
         // F10 opens the first menu, as on the free desktops (Alt works too).
@@ -273,15 +277,15 @@ void build(const ScreenDescription& d, Form& form, BuildOptions options) {
     }
 
     if (d.width || d.height)
-        form.setOuterSize(QSize(d.width.value_or(320), d.height.value_or(240)));
+        form.setOuterSize(QSize(d.width.value_or(320), d.height.value_or(240)), options.layoutPercent);
     else if (d.clientWidth || d.clientHeight)
         form.setClientSize(QSize(scaler.clientExtent(d.clientWidth.value_or(0)),
                                  scaler.clientExtent(d.clientHeight.value_or(0))));
     else
-        form.resize(320, 240);
+        form.resize(scaler.layout(320), scaler.layout(240));
     if (border == BorderStyle::bsSingle) form.setFixedSize(form.size());
     // The outer top-left corner; never centred, clamped or fitted.
-    form.move(d.left.value_or(0), d.top.value_or(0));
+    form.move(scaler.layout(d.left.value_or(0)), scaler.layout(d.top.value_or(0)));
 
     // Tab order: by TabOrder, those without one after the rest in creation order.
     std::stable_sort(windowed.begin(), windowed.end(), [](const Windowed& a, const Windowed& b) {

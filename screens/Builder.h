@@ -18,6 +18,9 @@ class BuildError : public std::runtime_error {
 
 struct BuildOptions {
     int screenDpi = 96;  // vertical resolution of the screen
+    // The factor the whole layout is shrunk by where the screen is too small
+    // for the windows: positions, sizes, font heights, pictures and glyphs.
+    int layoutPercent = 100;
     // Where the bytes of a named picture file come from: the files carried in
     // the program unless a test supplies its own.
     std::function<std::span<const std::uint8_t>(std::string_view)> files{};

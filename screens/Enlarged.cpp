@@ -13,14 +13,16 @@ qreal paintRatio(const QPainter& painter) {
     return device ? device->devicePixelRatio() : 1.0;
 }
 
-void drawEnlarged(QPainter& painter, QPoint at, const QImage& image) {
+void drawEnlarged(QPainter& painter, QPoint at, const QImage& image, qreal layoutScale) {
     const qreal ratio = paintRatio(painter);
-    if (image.isNull() || ratio == 1.0) {
+    if (image.isNull() || ratio * layoutScale == 1.0) {
         painter.drawImage(at, image);
         return;
     }
     // Whole device pixels that cover the layout box, never short of it.
-    const auto cover = [ratio](int layout) { return std::ceil(layout * ratio - 1e-6) / ratio; };
+    const auto cover = [ratio, layoutScale](int pixels) {
+        return std::ceil(pixels * layoutScale * ratio - 1e-6) / ratio;
+    };
     const QRectF box(at, QSizeF(cover(image.width()), cover(image.height())));
     const qreal sx = box.width() / image.width(), sy = box.height() / image.height();
     // Only the source pixels under what this paint reaches, with one more on

@@ -14,6 +14,7 @@
 #include "screens/MemoBox.h"
 #include "screens/Picture.h"
 #include "screens/PushButton.h"
+#include "screens/Scaler.h"
 
 namespace rebus::screens {
 
@@ -128,10 +129,12 @@ void Form::setClientSize(QSize size) {
     layOut();
 }
 
-void Form::setOuterSize(QSize size) {
+void Form::setOuterSize(QSize size, int layoutPercent) {
     outerSize_ = size;
+    layoutPercent_ = layoutPercent;
     outerFitted_ = false;
-    resize(size);  // until the frame is known
+    // Until the frame is known.
+    resize(mulDiv(size.width(), layoutPercent, 100), mulDiv(size.height(), layoutPercent, 100));
 }
 
 void Form::setFocusOrder(std::vector<QWidget*> order) { focusOrder_ = std::move(order); }
@@ -174,7 +177,8 @@ void Form::fitFrame(const QMargins& frame) {
     if (outerFitted_) return;
     outerFitted_ = true;
     fittedFrame_ = frame;
-    resize(outerSize_.width() - frame.left() - frame.right(), outerSize_.height() - frame.top() - frame.bottom());
+    resize(mulDiv(outerSize_.width() - frame.left() - frame.right(), layoutPercent_, 100),
+           mulDiv(outerSize_.height() - frame.top() - frame.bottom(), layoutPercent_, 100));
 }
 
 void Form::addDrawn(std::unique_ptr<DrawnControl> control) { client_->addDrawn(std::move(control)); }

@@ -65,8 +65,9 @@ public:
     void setMenuBar(QMenuBar* bar);
     void setClientSize(QSize size);
     // An outer size includes the frame, which is known only once the window
-    // manager has framed the window.
-    void setOuterSize(QSize size);
+    // manager has framed the window. A layout shrunk by layoutPercent
+    // shrinks what lies inside the frame: the frame is the window manager's.
+    void setOuterSize(QSize size, int layoutPercent = 100);
     // Whether the window still waits to learn its frame to fit its outer
     // size, and the frame once it is known (before the first map, ideally).
     bool awaitsFrame() const { return !outerFitted_; }
@@ -100,6 +101,7 @@ private:
     QScrollArea* scroller_ = nullptr;
     ClientArea* client_ = nullptr;
     QSize outerSize_;
+    int layoutPercent_ = 100;
     bool outerFitted_ = true;
     QMargins fittedFrame_;
 };

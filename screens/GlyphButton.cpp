@@ -123,18 +123,20 @@ void GlyphButton::paintFace(QPainter& painter) {
     });
 
     const QFontMetrics metrics(font());
-    const QSize glyphSize = glyph_ && !glyph_->empty() ? QSize(glyph_->width(), glyph_->height()) : QSize();
+    const QSize glyphSize = glyph_ && !glyph_->empty() ? QSize(qRound(glyph_->width() * layoutScale_),
+                                                               qRound(glyph_->height() * layoutScale_))
+                                                       : QSize();
     const QSize captionSize = text().isEmpty() ? QSize() : QSize(metrics.horizontalAdvance(text()), metrics.height());
     const GlyphButtonLayout at = layOutGlyphButton(size(), glyphSize, captionSize, focused, pressed);
 
     painter.setFont(font());
     const QPoint baseline = at.captionAt + QPoint(0, metrics.ascent());
     if (isEnabled()) {
-        drawEnlarged(painter, at.glyphAt, glyphImage(true));
+        drawEnlarged(painter, at.glyphAt, glyphImage(true), layoutScale_);
         painter.setPen(pal.color(QPalette::Active, QPalette::ButtonText));
         painter.drawText(baseline, text());
     } else {
-        drawEnlarged(painter, at.glyphAt, glyphImage(false));
+        drawEnlarged(painter, at.glyphAt, glyphImage(false), layoutScale_);
         painter.setPen(toQColor(Color::clBtnHighlight));
         painter.drawText(baseline + QPoint(1, 1), text());
         painter.setPen(toQColor(Color::clBtnShadow));

@@ -22,6 +22,8 @@ public:
     GlyphButton(const QString& caption, std::unique_ptr<assets::PictureAsset> glyph, QWidget* parent);
 
     assets::PictureAsset* glyph() const { return glyph_.get(); }
+    // Below 1 where the layout is shrunk: the glyph shrinks with it.
+    void setLayoutScale(qreal scale) { layoutScale_ = scale; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +37,7 @@ private:
     const QImage& glyphImage(bool enabled);
 
     std::unique_ptr<assets::PictureAsset> glyph_;
+    qreal layoutScale_ = 1.0;
     QImage normal_;    // glyph with its transparent colour cut out; made on first use
     QImage disabled_;  // silhouette in the 3-D colours; made on first use
 };

@@ -42,9 +42,10 @@ QFont toQFont(const Font& font) {
     return f;
 }
 
-QFont menuFont(int screenDpi) {
+QFont menuFont(int screenDpi, int layoutPercent) {
     Font f = kMenuFont;
     f.height = mulDiv(f.height, screenDpi, 96);
+    if (layoutPercent != 100) f.height = mulDiv(f.height, layoutPercent, 100);
     return toQFont(f);
 }
 

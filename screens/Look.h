@@ -24,9 +24,10 @@ QColor toQColor(Color color);
 QFont toQFont(const Font& font);
 // The system's menu font, the same for every menu bar and drop-down whatever
 // the window's own font. Its size is in points, as the desktop's is: at
-// another resolution than 96 pixels per inch it has as many more pixels.
+// another resolution than 96 pixels per inch it has as many more pixels. A
+// layout shrunk to fit a small screen shrinks it too.
 extern const Font kMenuFont;
-QFont menuFont(int screenDpi = 96);
+QFont menuFont(int screenDpi = 96, int layoutPercent = 100);
 // The one palette of every window and control.
 QPalette palette();
 

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 
 namespace rebus::screens {
 
@@ -14,9 +15,12 @@ void Picture::paint(QPainter& painter) {
     if (asset_->empty() || pixels.empty()) return;
     // A view of the held pixels that the control shows (a background may be
     // far larger than its window), drawn one to one or enlarged.
-    const QSize shown = QSize(asset_->width(), asset_->height()).boundedTo(rect().size());
+    const QSize reach = layoutScale_ == 1.0 ? rect().size()
+                                            : QSize(int(std::ceil(rect().width() / layoutScale_ - 1e-6)),
+                                                    int(std::ceil(rect().height() / layoutScale_ - 1e-6)));
+    const QSize shown = QSize(asset_->width(), asset_->height()).boundedTo(reach);
     const QImage image(pixels.data(), shown.width(), shown.height(), asset_->width() * 3, QImage::Format_RGB888);
-    drawEnlarged(painter, QPoint(0, 0), image);
+    drawEnlarged(painter, QPoint(0, 0), image, layoutScale_);
 }
 
 }  // namespace rebus::screens

@@ -10,12 +10,15 @@ namespace rebus::screens {
 
 // Shows one picture at its natural size from the control's top-left corner,
 // cut at the control's edges; decodes it on the first paint. On a scaled
-// screen the painter enlarges the shown part smoothly as it paints.
+// screen the painter enlarges the shown part smoothly as it paints, and in a
+// shrunk layout it shrinks it.
 class Picture : public DrawnControl {
 public:
     Picture(std::string name, std::unique_ptr<assets::PictureAsset> asset);
 
     assets::PictureAsset* asset() const { return asset_.get(); }
+    // Below 1 where the layout is shrunk: the picture shrinks with it.
+    void setLayoutScale(qreal scale) { layoutScale_ = scale; }
     void paint(QPainter& painter) override;
     // Words for a player who cannot see the picture.
     void setWords(QString name, QString description) {
@@ -27,6 +30,7 @@ public:
 
 private:
     std::unique_ptr<assets::PictureAsset> asset_;
+    qreal layoutScale_ = 1.0;
     QString name_, description_;
 };
 

@@ -22,11 +22,16 @@ struct SmallScreen {
     double quizScale;  // the scale the quiz is expected to choose
 };
 
-// 1366 x 768 and 1024 x 768 at 100 %: the quiz cannot be smaller than
-// designed, so its windows move inside the work area. 1920 x 1080 at 150 %:
-// the quiz comes down to 125 %, where every window is whole.
-const SmallScreen kLaptop{"Laptop", Screen{.width = 1366, .height = 768}, 1.0};
-const SmallScreen kSchool{"School", Screen{.width = 1024, .height = 768}, 1.0};
+// The quiz's largest windows are Form10, 838 tall, and Form1, 758 wide with
+// its menu bar: a work area smaller than that shrinks the whole quiz to the
+// largest hundredth at which they fit. 1366 x 768 and 1024 x 768 at 100 %,
+// under icewm's 26-pixel task bar: 742 / 838 = 0.885..., drawn by the quiz's
+// own layout; at 125 % the toolkit's scale comes down to 100 % and the layout
+// does the rest. 1920 x 1080 at 150 %: 1054 / 838 = 1.257..., the toolkit's
+// scale comes down to 125 %.
+const SmallScreen kLaptop{"Laptop", Screen{.width = 1366, .height = 768}, 0.88};
+const SmallScreen kSchool{"School", Screen{.width = 1024, .height = 768}, 0.88};
+const SmallScreen kLaptopAt125{"LaptopAt125", Screen{.width = 1366, .height = 768, .xftDpi = 120}, 0.88};
 const SmallScreen kScaledLaptop{"ScaledLaptop", Screen{.width = 1920, .height = 1080, .xftDpi = 144}, 1.25};
 
 template <const SmallScreen& S>
@@ -39,36 +44,25 @@ class SmallScreenTest : public QuizDesktopTest {
 protected:
     static void SetUpTestSuite() { startDesktop(T::small.screen, T::small.quizScale); }
 
-    // A window whole inside the work area where it fits, else its top-left
-    // corner inside and the controls the player needs on it (client
-    // rectangles) inside.
-    void expectWithinReach(const std::string& title, const std::vector<QRect>& controls) {
+    // The window whole inside the work area, frame and menu bar included, so
+    // that every control on it is in reach.
+    void expectWhole(const std::string& title) {
         const QRect area = desktop().workArea();
         ASSERT_FALSE(area.isEmpty()) << "no _NET_WORKAREA";
-        QRect rect = windowRect(title);
         SCOPED_TRACE(title);
-        if (rect.width() <= area.width() && rect.height() <= area.height()) {
-            // The window manager may take a moment to frame and place it.
-            waitUntil([&] {
-                rect = windowRect(title);
-                return area.contains(rect);
-            });
-            EXPECT_TRUE(area.contains(rect)) << "window at " << rect.x() << ", " << rect.y() << ", " << rect.width()
-                                             << " x " << rect.height() << " passes the work area's edge";
-            return;
-        }
-        EXPECT_TRUE(area.contains(rect.topLeft())) << "top-left corner outside the work area";
-        EXPECT_LE(rect.right(), area.right());
-        const QPoint origin = clientOrigin(title);
-        for (const QRect& control : controls) {
-            const QRect onScreen = scaledBy(control, scale()).translated(origin);
-            EXPECT_TRUE(area.contains(onScreen)) << "control at client " << control.x() << ", " << control.y()
-                                                 << " is outside the work area";
-        }
+        // The window manager may take a moment to frame and place it.
+        QRect rect;
+        waitUntil([&] {
+            rect = windowRect(title);
+            return area.contains(rect);
+        });
+        EXPECT_TRUE(area.contains(rect)) << "window at " << rect.x() << ", " << rect.y() << ", " << rect.width()
+                                         << " x " << rect.height() << " passes the work area's edge at "
+                                         << area.right() << ", " << area.bottom();
     }
 };
 
-using Screens = ::testing::Types<On<kLaptop>, On<kSchool>, On<kScaledLaptop>>;
+using Screens = ::testing::Types<On<kLaptop>, On<kSchool>, On<kLaptopAt125>, On<kScaledLaptop>>;
 class ScreenName {
 public:
     template <typename T>
@@ -78,11 +72,11 @@ public:
 };
 TYPED_TEST_SUITE(SmallScreenTest, Screens, ScreenName);
 
-TYPED_TEST(SmallScreenTest, EveryWindowIsWithinReachAndTheQuizPlaysToTheEnd) {
+TYPED_TEST(SmallScreenTest, EveryWindowIsWholeAndTheQuizPlaysToTheEnd) {
     const char* const answers[] = {"Лимон", "Иммунитет", "Движение", "Витамины", "Отдых"};
     ASSERT_NO_FATAL_FAILURE(this->firstRestore());
     ASSERT_NO_FATAL_FAILURE(this->openRules());
-    this->expectWithinReach("Form9", {});
+    this->expectWhole("Form9");
     this->clickCentre("Form9", kForm9CloseButton);
     ASSERT_TRUE(this->waitViewable("Form9", false)) << "\"Закрыть\" did not close the rules";
 
@@ -94,10 +88,7 @@ TYPED_TEST(SmallScreenTest, EveryWindowIsWithinReachAndTheQuizPlaysToTheEnd) {
             ASSERT_NO_FATAL_FAILURE(this->goOn(1, int(i)));
         }
         ASSERT_TRUE(this->waitActive(w.title()));
-        std::vector<QRect> controls{kHintButton, kHintBox, w.edit(), w.accept(), w.label3Box()};
-        if (w.next) controls.push_back(*w.next);
-        if (w.hasClose) controls.push_back(kCloseButton);
-        this->expectWithinReach(w.title(), controls);
+        this->expectWhole(w.title());
         this->clickCentre(w.title(), kHintButton);
         this->clickCentre(w.title(), w.edit());
         this->type(answers[i]);
@@ -105,10 +96,12 @@ TYPED_TEST(SmallScreenTest, EveryWindowIsWithinReachAndTheQuizPlaysToTheEnd) {
         const QRect verdict = scaledBy(w.label3Box(), this->scale());
         const auto shown = [&](const QImage& c) { return count(c, verdict, kGreen) >= 20; };
         EXPECT_TRUE(shown(this->clientShotWhen(w.title(), shown))) << "no verdict \"Правильно!\"";
+        // The reminder box and every button still whole after the answer.
+        this->expectWhole(w.title());
     }
     this->clickCentre("Form5", kCloseButton);
     ASSERT_TRUE(this->waitActive("Form10"));
-    this->expectWithinReach("Form10", {kForm10CloseButton});
+    this->expectWhole("Form10");
     this->clickCentre("Form10", kForm10CloseButton);
     this->expectExitsWithZero();
 }

@@ -42,6 +42,44 @@ INSTANTIATE_TEST_SUITE_P(Resolutions, ScalerResolutionTest, ::testing::Values(
     ResolutionCase{144, -17, 19, {15, 29, 146, 48}, -32, 731}
 ));
 
+// The layout's own factor, for a screen too small for the windows, comes
+// after the resolution's scaling and shrinks every extent by its edges.
+TEST(ScalerTest, TheLayoutFactorShrinksWhatTheResolutionGives) {
+    struct Case {
+        int screenDpi, measured, percent;
+        Scaler::Rect control;  // {10, 20, 100, 33}
+        int ownFontHeight;     // -21
+        int clientWidth;       // 500
+        int windowFont;        // -11 at the resolution, then shrunk
+    };
+    const Case cases[] = {
+        // 0.88: left 8.8 -> 9, top 17.6 -> 18, right 96.8 -> 97, bottom
+        // 46.64 -> 47; -18.48 -> -18; 440; -9.68 -> -10.
+        {96, 13, 88, {9, 18, 88, 29}, -18, 440, -10},
+        // 120 dpi gives {12, 25, 123, 40}, -27, 615 and -14 (see above), then
+        // halves: right 67.5 -> 68, bottom 32.5 -> 33; -13.5 -> -14; 307.5 -> 308.
+        {120, 16, 50, {6, 13, 62, 20}, -14, 308, -7},
+        {96, 13, 100, {10, 20, 100, 33}, -21, 500, -11},
+    };
+    for (const Case& c : cases) {
+        Scaler scaler(c.screenDpi, 96, 13, c.percent);
+        const int windowFont = scaler.windowFontHeight(-11);
+        scaler.setMeasuredTextHeight(c.measured);
+        SCOPED_TRACE(c.percent);
+        EXPECT_EQ(scaler.control({10, 20, 100, 33}), c.control);
+        EXPECT_EQ(scaler.controlFontHeight(-21), c.ownFontHeight);
+        EXPECT_EQ(scaler.clientExtent(500), c.clientWidth);
+        EXPECT_EQ(scaler.layout(windowFont), c.windowFont);
+    }
+}
+
+TEST(ScalerTest, AShrunkLayoutKeepsAOnePixelControl) {
+    // 4 * 0.88 = 3.52 and 5 * 0.88 = 4.4 round to the same edge.
+    const Scaler scaler(96, 96, 13, 88);
+    EXPECT_EQ(scaler.control({4, 4, 1, 1}), (Scaler::Rect{4, 4, 1, 1}));
+    EXPECT_EQ(scaler.control({4, 4, 0, 0}), (Scaler::Rect{4, 4, 0, 0}));
+}
+
 TEST(ScalerTest, NegativePositionsScaleLikePositiveOnes) {
     Scaler scaler(120, 96, 13);
     scaler.setMeasuredTextHeight(16);

@@ -1,6 +1,7 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
+#include "Pixels.h"
 #include "TestForm.h"
 #include "screens/Label.h"
 #include "screens/Look.h"
@@ -94,6 +95,29 @@ TEST(ScalingBuildTest, AWindowFontLeftOutIsNotScaledButControlsAre) {
     // The default font measures 13, so H1 equals H0 and nothing moves.
     EXPECT_EQ(form.font().pixelSize(), 11);
     EXPECT_EQ(form.pushButton("Button1")->geometry(), QRect(5, 7, 90, 25));
+}
+
+// A screen too small for the windows: the whole layout shrunk to 88 %.
+TEST(ScalingBuildTest, AShrunkLayoutShrinksPlacesSizesFontsAndPicturesByOneFactor) {
+    TestFiles files;
+    files.jpeg("p.jpg", 50, 20, Qt::blue);
+    TestForm form;
+    buildAndShow(designedAt96(), form, files, 96, 88);
+
+    EXPECT_EQ(form.pos(), QPoint(35, 26));              // 35.2, 26.4
+    EXPECT_EQ(form.clientSize(), QSize(264, 176));
+    EXPECT_EQ(form.font().pixelSize(), 10);             // 9.68
+    EXPECT_EQ(form.picture("Image1")->rect(), QRect(9, 18, 88, 29));
+    // Edges 4.4, 6.16, 83.6, 28.16.
+    EXPECT_EQ(form.pushButton("Button1")->geometry(), QRect(4, 6, 80, 22));
+    EXPECT_EQ(form.pushButton("Button1")->font().pixelSize(), 10);
+    EXPECT_EQ(form.label("Label1")->font().pixelSize(), 18);  // 18.48
+
+    // The picture's 50 x 20 pixels drawn into 44 x 17.6, whole pixels: 44 x 18
+    // from its corner at 9, 18; the button covers its rows above 28.
+    const QImage shot = render(form);
+    const auto blue = [](QRgb p) { return qBlue(p) > 200 && qRed(p) < 60 && qGreen(p) < 60; };
+    EXPECT_EQ(boundingBox(shot, QRect(0, 28, 264, 148), blue), QRect(9, 28, 44, 8));
 }
 
 }  // namespace

@@ -37,8 +37,9 @@ inline ScreenDescription testWindow(std::vector<ControlDescription> controls) {
 
 // Builds at 96 dpi with the test's own picture files, shows the window and
 // waits until it can be drawn.
-inline void buildAndShow(const ScreenDescription& d, Form& form, const TestFiles& files = {}, int dpi = 96) {
-    build(d, form, BuildOptions{.screenDpi = dpi, .files = files.source()});
+inline void buildAndShow(const ScreenDescription& d, Form& form, const TestFiles& files = {}, int dpi = 96,
+                         int layoutPercent = 100) {
+    build(d, form, BuildOptions{.screenDpi = dpi, .layoutPercent = layoutPercent, .files = files.source()});
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 }
