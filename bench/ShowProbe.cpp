@@ -65,8 +65,6 @@ private:
     bool painted_ = false;
 };
 
-// Under callgrind (--collect-atstart=no) each show is collected alone and
-// dumped under its label; otherwise these requests cost nothing.
 // The program's own processor time, all threads: in the kernel, and in all;
 // and the page faults it took.
 struct Cost {
@@ -88,10 +86,12 @@ double showAndWait(WindowFlow& flow, screens::Form& form, WindowId id, bool& pai
     PaintWatch watch(form);
     const Cost before = costSoFar();
     const auto start = Clock::now();
-    CALLGRIND_TOGGLE_COLLECT;
+    // Under callgrind each show is counted alone, every thread of it (the
+    // raster engine spreads large blits over a pool), and dumped under its
+    // label; otherwise these requests cost nothing.
+    CALLGRIND_ZERO_STATS;
     flow.Show(id);
     painted = watch.wait(std::chrono::seconds(5));
-    CALLGRIND_TOGGLE_COLLECT;
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     if (cost) {
         const Cost after = costSoFar();
@@ -175,6 +175,13 @@ int main(int argc, char** argv)
     settle();
     flow.Hide(WindowId::Form2);
     settle();
+    // The toolkit maps a window again only once the X server has told it the
+    // window went (100 ms and more on a loaded machine): a wait of the hide
+    // just before, not a cost of the show, and no window of the program is
+    // shown again that soon.
+    QElapsedTimer pause;
+    pause.start();
+    while (pause.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     const double second = showAndWait(flow, windows[WindowId::Form2], WindowId::Form2, painted, "second show of Form2", &secondCpu);
     allPainted &= painted;
     const long secondDecodes = assets::PictureAsset::decodeCount() - before - firstDecodes;
