@@ -5,8 +5,9 @@
 //     show after hiding it (paint only);
 //   - peak resident size after every window has been shown once, with the
 //     pixel and file bytes the program holds at that point, and the layout
-//     pixels of the windows on the screen at once at most (their backing
-//     stores hold 4 bytes a device pixel).
+//     pixels of the windows on the screen at once at most and of all the
+//     windows shown once (their backing stores hold 4 bytes a device pixel,
+//     and the toolkit keeps a hidden window's).
 // On a scaled screen (QT_SCALE_FACTOR) it reports the device pixel ratio.
 // Prints one JSON object. Runs on whatever Qt platform the environment picks.
 #include <QAbstractButton>
@@ -200,6 +201,10 @@ int main(int argc, char** argv)
         settle();
     }
     const Held held = heldBy(windows);
+    // Every window has been shown once, and the toolkit keeps a backing
+    // store for each, hidden or not.
+    long long shownOnce = 0;
+    for (WindowId id : kCreationOrder) shownOnce += area(id);
     // For the memory profile (scripts/profile): the mappings once every window
     // was shown, when the peak has just been reached.
     if (const char* to = std::getenv("REBUS_PROBE_SMAPS"))
@@ -214,12 +219,12 @@ int main(int argc, char** argv)
                 "\"held_pixels\": %lld, \"file_bytes\": %lld, \"decodes_total\": %ld, \"peak_rss_kib\": %ld, "
                 "\"ratio\": %.3f, \"on_screen_layout_px\": %lld, \"first_show_cpu_ms\": %.3f, "
                 "\"first_show_system_ms\": %.3f, \"first_show_faults\": %ld, \"second_show_cpu_ms\": %.3f, "
-                "\"second_show_system_ms\": %.3f, \"second_show_faults\": %ld}\n",
+                "\"second_show_system_ms\": %.3f, \"second_show_faults\": %ld, \"shown_once_layout_px\": %lld}\n",
                 qPrintable(QGuiApplication::platformName()), startupDecodes, first, firstDecodes, second,
                 secondDecodes, allPainted ? "true" : "false", held.pixels, held.fileBytes,
                 assets::PictureAsset::decodeCount(), bench::peakRssKib(), windows[WindowId::Form2].devicePixelRatioF(),
                 area(WindowId::Form1) + area(WindowId::Form2) + third, firstCpu.cpuMs, firstCpu.systemMs,
-                firstCpu.faults, secondCpu.cpuMs, secondCpu.systemMs, secondCpu.faults);
+                firstCpu.faults, secondCpu.cpuMs, secondCpu.systemMs, secondCpu.faults, shownOnce);
     std::fflush(stdout);
     // The windows go with the process, as when the program ends.
     std::_Exit(0);

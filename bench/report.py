@@ -101,8 +101,9 @@ print("Targets at each scale: first show of Form2 within 1.3 times its 1x time, 
       "peak resident size within the 1x peak + the growth of the backing stores of the windows on the screen "
       "at once (4 bytes a device pixel) + 10 % of the 1x peak.\n")
 print("| Scale | first show | ratio to 1x | target 1.3 | second show | ratio to 1x | target 2 "
-      "| second show, processor time | ratio to 1x | page faults | peak resident size | allowance | within |")
-print("|---|---:|---:|---|---:|---:|---|---:|---:|---:|---:|---:|---|")
+      "| second show, processor time | ratio to 1x | page faults | peak resident size | allowance | within "
+      "| allowance with every window's store | within |")
+print("|---|---:|---:|---|---:|---:|---|---:|---:|---:|---:|---:|---|---:|---|")
 
 
 def scales(prefix):
@@ -123,11 +124,16 @@ for scale, runs_s in scales("probe"):
     # the windows on the screen at once), plus 10 % of the 1x peak.
     growth_kib = 4 * runs_s[0]["on_screen_layout_px"] * (scale * scale - 1) / 1024
     allowance = ours_rss + growth_kib + 0.10 * ours_rss
+    # For comparison: the stores of every window shown once, which the
+    # toolkit keeps while they are hidden.
+    every = runs_s[0].get("shown_once_layout_px")
+    every_allowance = ours_rss + 4 * every * (scale * scale - 1) / 1024 + 0.10 * ours_rss if every else None
     checks = [("first show", f <= 1.3 * first), ("second show", s2 <= 2 * second1), ("peak", rss <= allowance)]
     missed += [f"{name} at {scale:g}" for name, ok in checks if not ok]
     print(f"| {scale:g} | {f:.1f} ms | {f / first:.2f} | {verdict(checks[0][1])} | {s2:.1f} ms | "
           f"{s2 / second1:.2f} | {verdict(checks[1][1])} | {cpu:.1f} ms | {cpu / cpu1:.2f} | {faults:,.0f} | "
-          f"{mib(rss)} | {mib(allowance)} | {verdict(checks[2][1])} |")
+          f"{mib(rss)} | {mib(allowance)} | {verdict(checks[2][1])} | "
+          + (f"{mib(every_allowance)} | {verdict(rss <= every_allowance)} |" if every else "n/a | |"))
 print(f"\nTargets missed: {', '.join(missed) if missed else 'none'}.")
 
 # The floor: a bare window of Form2's size, filled, shown the same way.
