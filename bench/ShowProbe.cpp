@@ -5,8 +5,9 @@
 //     show after hiding it (paint only);
 //   - peak resident size after every window has been shown once, with the
 //     pixel and file bytes the program holds at that point, and the layout
-//     pixels of the windows on the screen at once at most (their backing
-//     stores hold 4 bytes a device pixel).
+//     pixels of the windows on the screen at once at most and of all the
+//     windows shown once (their backing stores hold 4 bytes a device pixel,
+//     and the toolkit keeps a hidden window's).
 // On a scaled screen (QT_SCALE_FACTOR) it reports the device pixel ratio.
 // Prints one JSON object. Runs on whatever Qt platform the environment picks.
 #include <QAbstractButton>
@@ -65,8 +66,6 @@ private:
     bool painted_ = false;
 };
 
-// Under callgrind (--collect-atstart=no) each show is collected alone and
-// dumped under its label; otherwise these requests cost nothing.
 // The program's own processor time, all threads: in the kernel, and in all;
 // and the page faults it took.
 struct Cost {
@@ -88,10 +87,12 @@ double showAndWait(WindowFlow& flow, screens::Form& form, WindowId id, bool& pai
     PaintWatch watch(form);
     const Cost before = costSoFar();
     const auto start = Clock::now();
-    CALLGRIND_TOGGLE_COLLECT;
+    // Under callgrind each show is counted alone, every thread of it (the
+    // raster engine spreads large blits over a pool), and dumped under its
+    // label; otherwise these requests cost nothing.
+    CALLGRIND_ZERO_STATS;
     flow.Show(id);
     painted = watch.wait(std::chrono::seconds(5));
-    CALLGRIND_TOGGLE_COLLECT;
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     if (cost) {
         const Cost after = costSoFar();
@@ -175,6 +176,13 @@ int main(int argc, char** argv)
     settle();
     flow.Hide(WindowId::Form2);
     settle();
+    // The toolkit maps a window again only once the X server has told it the
+    // window went (100 ms and more on a loaded machine): a wait of the hide
+    // just before, not a cost of the show, and no window of the program is
+    // shown again that soon.
+    QElapsedTimer pause;
+    pause.start();
+    while (pause.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     const double second = showAndWait(flow, windows[WindowId::Form2], WindowId::Form2, painted, "second show of Form2", &secondCpu);
     allPainted &= painted;
     const long secondDecodes = assets::PictureAsset::decodeCount() - before - firstDecodes;
@@ -193,6 +201,10 @@ int main(int argc, char** argv)
         settle();
     }
     const Held held = heldBy(windows);
+    // Every window has been shown once, and the toolkit keeps a backing
+    // store for each, hidden or not.
+    long long shownOnce = 0;
+    for (WindowId id : kCreationOrder) shownOnce += area(id);
     // For the memory profile (scripts/profile): the mappings once every window
     // was shown, when the peak has just been reached.
     if (const char* to = std::getenv("REBUS_PROBE_SMAPS"))
@@ -207,12 +219,12 @@ int main(int argc, char** argv)
                 "\"held_pixels\": %lld, \"file_bytes\": %lld, \"decodes_total\": %ld, \"peak_rss_kib\": %ld, "
                 "\"ratio\": %.3f, \"on_screen_layout_px\": %lld, \"first_show_cpu_ms\": %.3f, "
                 "\"first_show_system_ms\": %.3f, \"first_show_faults\": %ld, \"second_show_cpu_ms\": %.3f, "
-                "\"second_show_system_ms\": %.3f, \"second_show_faults\": %ld}\n",
+                "\"second_show_system_ms\": %.3f, \"second_show_faults\": %ld, \"shown_once_layout_px\": %lld}\n",
                 qPrintable(QGuiApplication::platformName()), startupDecodes, first, firstDecodes, second,
                 secondDecodes, allPainted ? "true" : "false", held.pixels, held.fileBytes,
                 assets::PictureAsset::decodeCount(), bench::peakRssKib(), windows[WindowId::Form2].devicePixelRatioF(),
                 area(WindowId::Form1) + area(WindowId::Form2) + third, firstCpu.cpuMs, firstCpu.systemMs,
-                firstCpu.faults, secondCpu.cpuMs, secondCpu.systemMs, secondCpu.faults);
+                firstCpu.faults, secondCpu.cpuMs, secondCpu.systemMs, secondCpu.faults, shownOnce);
     std::fflush(stdout);
     // The windows go with the process, as when the program ends.
     std::_Exit(0);

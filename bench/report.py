@@ -97,13 +97,24 @@ print(f"| idle, {idle['seconds']:.0f} s with Form1 shown, no input | {idle['cpu_
 # On scaled screens, each scale beside the 1x runs interleaved with it.
 words_rss = statistics.median(r["peak_rss_kib"] for r in lines("bare-words-rss.jsonl"))
 print(f"\nbare Qt program with words: peak resident size {mib(words_rss)}\n")
-print("| Scale | first show | ratio to 1x | within 1.3 | second show | ratio to 1x | within 2 "
-      "| second show, processor time | page faults | peak resident size | allowance | within |")
-print("|---|---:|---:|---|---:|---:|---|---:|---:|---:|---:|---|")
+print("Targets at each scale: first show of Form2 within 1.3 times its 1x time, second show within 2 times, "
+      "peak resident size within the 1x peak + the growth of the backing stores of the windows on the screen "
+      "at once (4 bytes a device pixel) + 10 % of the 1x peak.\n")
+print("| Scale | first show | ratio to 1x | target 1.3 | second show | ratio to 1x | target 2 "
+      "| second show, processor time | ratio to 1x | page faults | peak resident size | allowance | within "
+      "| allowance with every window's store | within |")
+print("|---|---:|---:|---|---:|---:|---|---:|---:|---:|---:|---:|---|---:|---|")
+
+
+def scales(prefix):
+    found = sorted(out.glob(prefix + "-*.jsonl"), key=lambda p: float(p.stem.rsplit("-", 1)[1]))
+    return [(float(p.stem.rsplit("-", 1)[1]), lines(p.name)) for p in found]
+
+
 second1 = second
-for path in sorted(out.glob("probe-*.jsonl"), key=lambda p: float(p.stem.split("-", 1)[1])):
-    scale = float(path.stem.split("-", 1)[1])
-    runs_s = lines(path.name)
+cpu1 = statistics.median(r["second_show_cpu_ms"] for r in probe)
+missed = []
+for scale, runs_s in scales("probe"):
     f = statistics.median(r["first_show_ms"] for r in runs_s)
     s2 = statistics.median(r["second_show_ms"] for r in runs_s)
     rss = statistics.median(r["peak_rss_kib"] for r in runs_s)
@@ -113,7 +124,30 @@ for path in sorted(out.glob("probe-*.jsonl"), key=lambda p: float(p.stem.split("
     # the windows on the screen at once), plus 10 % of the 1x peak.
     growth_kib = 4 * runs_s[0]["on_screen_layout_px"] * (scale * scale - 1) / 1024
     allowance = ours_rss + growth_kib + 0.10 * ours_rss
-    print(f"| {scale:g} | {f:.1f} ms | {f / first:.2f} | {verdict(f <= 1.3 * first)} | {s2:.1f} ms | "
-          f"{s2 / second1:.2f} | {verdict(s2 <= 2 * second1)} | {cpu:.1f} ms | {faults:,.0f} | {mib(rss)} | "
-          f"{mib(allowance)} | "
-          f"{verdict(rss <= allowance)} |")
+    # For comparison: the stores of every window shown once, which the
+    # toolkit keeps while they are hidden.
+    every = runs_s[0].get("shown_once_layout_px")
+    every_allowance = ours_rss + 4 * every * (scale * scale - 1) / 1024 + 0.10 * ours_rss if every else None
+    checks = [("first show", f <= 1.3 * first), ("second show", s2 <= 2 * second1), ("peak", rss <= allowance)]
+    missed += [f"{name} at {scale:g}" for name, ok in checks if not ok]
+    print(f"| {scale:g} | {f:.1f} ms | {f / first:.2f} | {verdict(checks[0][1])} | {s2:.1f} ms | "
+          f"{s2 / second1:.2f} | {verdict(checks[1][1])} | {cpu:.1f} ms | {cpu / cpu1:.2f} | {faults:,.0f} | "
+          f"{mib(rss)} | {mib(allowance)} | {verdict(checks[2][1])} | "
+          + (f"{mib(every_allowance)} | {verdict(rss <= every_allowance)} |" if every else "n/a | |"))
+print(f"\nTargets missed: {', '.join(missed) if missed else 'none'}.")
+
+# The floor: a bare window of Form2's size, filled, shown the same way.
+bare = scales("bare-show")
+if bare:
+    print("\nFloor: a bare Qt window of Form2's size painting one fill, shown, hidden and shown again "
+          "as the probe shows Form2 (medians)\n")
+    print("| Scale | first show | ratio to 1x | second show | ratio to 1x | second show, processor time |")
+    print("|---|---:|---:|---:|---:|---:|")
+    b1 = dict(bare)[1.0] if 1.0 in dict(bare) else bare[0][1]
+    bf1 = statistics.median(r["first_show_ms"] for r in b1)
+    bs1 = statistics.median(r["second_show_ms"] for r in b1)
+    for scale, runs_s in bare:
+        bf = statistics.median(r["first_show_ms"] for r in runs_s)
+        bs = statistics.median(r["second_show_ms"] for r in runs_s)
+        bc = statistics.median(r["second_show_cpu_ms"] for r in runs_s)
+        print(f"| {scale:g} | {bf:.1f} ms | {bf / bf1:.2f} | {bs:.1f} ms | {bs / bs1:.2f} | {bc:.1f} ms |")

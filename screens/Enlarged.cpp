@@ -2,6 +2,7 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace rebus::screens {
@@ -37,15 +38,43 @@ void drawEnlarged(QPainter& painter, QPoint at, const QImage& image, qreal layou
                          image.rect();
     // The raster engine blends 32-bit pixels with its vectorised bilinear
     // path; from 24-bit ones it fetches pixel by pixel, four times the work.
-    // Converting just this piece first is the cheaper way, and it is dropped
-    // at once: nothing scaled is made or kept.
+    // So the source is converted to 32 bits first, and nothing scaled is
+    // made or kept. A large opaque picture is converted and drawn a band of
+    // rows at a time, each band clipped to the rows it owns and cut with two
+    // rows more on either side for the blend: the band's pixels stay in the
+    // cache while they are blended, and its buffer is small enough to be
+    // reused from the heap, where a whole converted piece (2.6 MB for a
+    // background) was fresh memory that the kernel faulted in and zeroed on
+    // every paint.
     const QImage::Format fast = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-    const QImage piece(image.constBits() + source.y() * image.bytesPerLine() + source.x() * image.depth() / 8,
-                       source.width(), source.height(), image.bytesPerLine(), image.format());
-    const QRectF target(at.x() + source.x() * sx, at.y() + source.y() * sy, source.width() * sx, source.height() * sy);
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(target, image.format() == fast ? piece : piece.convertToFormat(fast));
+    const auto drawRows = [&](int top, int bottom) {  // source rows [top, bottom) of `source`
+        const QRect rows(source.left(), top, source.width(), bottom - top);
+        const QImage piece(image.constBits() + rows.y() * image.bytesPerLine() + rows.x() * image.depth() / 8,
+                           rows.width(), rows.height(), image.bytesPerLine(), image.format());
+        const QRectF target(at.x() + rows.x() * sx, at.y() + rows.y() * sy, rows.width() * sx, rows.height() * sy);
+        painter.drawImage(target, image.format() == fast ? piece : piece.convertToFormat(fast));
+    };
+    // Rows a band owns: 96 KiB of 32-bit pixels, under the size at which
+    // the C library maps fresh memory for a block.
+    const int band = std::max(8, 96 * 1024 / (4 * source.width()));
+    if (image.hasAlphaChannel() || image.format() == fast || source.height() <= band + 4) {
+        drawRows(source.top(), source.bottom() + 1);
+    } else {
+        const int rowsEnd = source.bottom() + 1;
+        for (int top = source.top(); top < rowsEnd; top += band) {
+            const int bottom = std::min(top + band, rowsEnd);
+            const qreal from = top == source.top() ? reach.top() : at.y() + top * sy;
+            const qreal to = bottom == rowsEnd ? reach.bottom() : at.y() + bottom * sy;
+            const QRectF owned = QRectF(reach.left(), from, reach.width(), to - from) & reach;
+            if (owned.isEmpty()) continue;
+            painter.save();
+            painter.setClipRect(owned, Qt::IntersectClip);
+            drawRows(std::max(0, top - 2), std::min(image.height(), bottom + 2));
+            painter.restore();
+        }
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 

@@ -84,6 +84,46 @@ TEST_P(EnlargedTest, CoversEveryDevicePixelOfItsBoxAndNoMore) {
 INSTANTIATE_TEST_SUITE_P(Ratios, EnlargedTest, ::testing::Values(1.25, 1.5, 2.0),
                          [](const auto& info) { return "Ratio" + std::to_string(int(info.param * 100)); });
 
+// A background is converted and drawn a band of rows at a time: the bands
+// meet without a seam, and the whole is the very picture one smooth draw of
+// it gives, also when a paint reaches only part of it.
+TEST_P(EnlargedTest, ALargePictureDrawnInBandsIsOneSmoothDraw) {
+    const double ratio = GetParam();
+    QImage picture(300, 260, QImage::Format_RGB888);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (x * y) % 251, (y * 11) % 256));
+    const QSize layout(310, 270);
+    const QPoint at(3, 5);
+    QImage expected((QSizeF(layout) * ratio).toSize(), QImage::Format_RGB32);
+    expected.fill(qRgb(0, 0, 255));
+    expected.setDevicePixelRatio(ratio);
+    {
+        const auto cover = [ratio](int n) { return std::ceil(n * ratio - 1e-6) / ratio; };
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(at, QSizeF(cover(picture.width()), cover(picture.height()))),
+                          picture.convertToFormat(QImage::Format_RGB32));
+    }
+    const auto differences = [&](const QImage& out) {
+        int differ = 0;
+        for (int y = 0; y < out.height(); ++y)
+            for (int x = 0; x < out.width(); ++x) differ += out.pixel(x, y) != expected.pixel(x, y);
+        return differ;
+    };
+    EXPECT_EQ(differences(drawnAt(ratio, layout, at, picture)), 0) << "drawn whole";
+    // A paint reaching some middle rows only, over black.
+    QImage parts = drawnAt(ratio, layout, at, picture);
+    {
+        const QRect middle(at.x(), 100, picture.width(), 150);
+        QPainter painter(&parts);
+        painter.fillRect(middle, Qt::black);
+        painter.setClipRect(middle);
+        drawEnlarged(painter, at, picture);
+    }
+    EXPECT_EQ(differences(parts), 0) << "repainted in part";
+}
+
 TEST(EnlargedTest, AtRatioOneTheImageIsDrawnPixelForPixel) {
     const QImage image = whiteSquareOnTransparentRed();
     const QImage out = drawnAt(1.0, QSize(12, 12), QPoint(1, 1), image);
