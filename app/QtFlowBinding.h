@@ -60,7 +60,7 @@ protected:
 
 private:
     QWidget* windowOf(WindowId id) const { return windows_[indexOf(id)]; }
-    void keepOffTaskbar(QWidget* window) const;
+    void keepOffTaskbar(WindowId id) const;
     void bringForward(WindowId id);
     // The window the player was using when a window is shown: the active one,
     // or the one last active if a handler has just hidden it.
@@ -74,6 +74,8 @@ private:
     WindowFlow* flow_ = nullptr;
     std::array<QWidget*, kCreationOrder.size()> windows_{};
     std::array<Qt::WindowStates, kCreationOrder.size()> stateWhenHidden_{};
+    // The window manager's states that the toolkit does not keep (X11 atoms).
+    std::array<std::vector<uint32_t>, kCreationOrder.size()> userStatesWhenHidden_{};
     std::function<void()> minimizeProgram_;
     std::optional<WindowId> pending_;
     QPointer<QWidget> lastActive_;

@@ -162,9 +162,12 @@ TEST_P(BindingTest, MinimiseAndRestoreKeepEveryWindowInItsPlaceAndOrder) {
 TEST_P(BindingTest, AltTabMovesBetweenProgramsAndLeavesTheQuizShown) {
     ASSERT_NO_FATAL_FAILURE(firstRestore());
     Child other({"xmessage", "-geometry", "+40+40", "another program"}, desktop().environment(), Streams{});
+    // xmessage does not name its process on its window: found by its title.
     std::optional<XWindow> otherWindow;
     ASSERT_TRUE(waitUntil([&] {
-        return (otherWindow = desktop().windowTitled(other.pid(), "xmessage")) && desktop().info(*otherWindow).viewable;
+        const std::string id = desktop().tool({"xdotool", "search", "--name", "^xmessage$"}).out;
+        if (!id.empty()) otherWindow = std::stoul(id);
+        return otherWindow && desktop().info(*otherWindow).viewable;
     })) << "xmessage did not come up";
     desktop().activate(*window("Form1"));
     ASSERT_TRUE(waitActive("Form1"));
