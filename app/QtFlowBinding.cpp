@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ActiveWindowWatch.h"
 #include "app/FrameWatch.h"
 #include "app/X11Window.h"
 #include "app/WindowPlacement.h"
@@ -36,6 +37,18 @@ QtFlowBinding::QtFlowBinding()
 }
 
 QtFlowBinding::~QtFlowBinding() = default;
+
+void QtFlowBinding::setTaskbarEntry(QWidget* entry) {
+    if (onX11()) activeWatch_ = std::make_unique<ActiveWindowWatch>(uint32_t(entry->winId()));
+}
+
+bool QtFlowBinding::programInFront() const {
+    if (inFront_) return true;
+    if (!activeWatch_ || !activeWatch_->lastActive()) return false;
+    return std::any_of(windows_.begin(), windows_.end(), [this](const QWidget* w) {
+        return w && w->isVisible() && uint32_t(w->internalWinId()) == activeWatch_->lastActive();
+    });
+}
 
 void QtFlowBinding::adopt(WindowId id, QWidget* window) {
     windows_[indexOf(id)] = window;

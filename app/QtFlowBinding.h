@@ -17,6 +17,7 @@ class QWindow;
 
 namespace rebus {
 
+class ActiveWindowWatch;
 class FrameWatch;
 
 // Carries WindowFlow's decisions out on the real windows and reports close
@@ -47,7 +48,11 @@ public:
     std::optional<WindowId> pendingActivation() const { return pending_; }
     // Whether one of the program's windows held the focus last, with the
     // program in front all the while.
-    bool programInFront() const { return inFront_; }
+    // Or whether the window manager calls one of them active while the
+    // program holds no focus (a shaded window), the entry aside.
+    bool programInFront() const;
+    // The program's task-bar entry, whose activation programInFront judges.
+    void setTaskbarEntry(QWidget* entry);
     // When each shown window is first painted.
     const FirstPaint& firstPaint() const { return firstPaint_; }
     // Whether the window is hidden by the flow but still on the screen,
@@ -81,6 +86,7 @@ private:
     QPointer<QWidget> lastActive_;
     bool inFront_ = false;
     std::unique_ptr<FrameWatch> frameWatch_;
+    std::unique_ptr<ActiveWindowWatch> activeWatch_;
     FirstPaint firstPaint_;
     std::vector<WindowId> retiring_;
 };

@@ -164,6 +164,28 @@ bool iconic(QWidget* window) {
     return out;
 }
 
+uint32_t rootWindow() {
+    xcb_connection_t* c = connection();
+    return c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data->root : 0;
+}
+
+bool isActiveWindow(uint32_t a) {
+    xcb_connection_t* c = connection();
+    return c && a == atom(c, "_NET_ACTIVE_WINDOW");
+}
+
+uint32_t activeWindow() {
+    xcb_connection_t* c = connection();
+    if (!c) return 0;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, rootWindow(), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const uint32_t out = reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4
+                             ? *static_cast<const uint32_t*>(xcb_get_property_value(reply))
+                             : 0;
+    std::free(reply);
+    return out;
+}
+
 void makeShapeEmpty(QWidget* window) {
     xcb_connection_t* c = connection();
     if (!c) return;

@@ -41,6 +41,12 @@ void demandAttention(QWidget* window, bool on);
 bool isWmState(uint32_t atom);
 bool iconic(QWidget* window);
 
+// The window the window manager calls active (_NET_ACTIVE_WINDOW), 0 for
+// none; whether a property change notice is of it; the root window.
+uint32_t activeWindow();
+bool isActiveWindow(uint32_t atom);
+uint32_t rootWindow();
+
 // An empty shape: the window is neither seen nor hit by the mouse.
 void makeShapeEmpty(QWidget* window);
 
