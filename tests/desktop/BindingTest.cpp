@@ -214,10 +214,9 @@ TEST_P(BindingTest, EntryMinimisesAndRestoresWithTheRulesShaded) {
     expectMinimised("the rules shaded");
     restoreByEntry();
     EXPECT_TRUE(waitViewable("Form1"));
-    // icewm and openbox open a shaded window that they activate (seen by
-    // hand under icewm with wmctrl -a): the rules, in front before, come
-    // back in front and open there. The others keep them shaded.
-    if (wm() == WindowManager::IceWM || wm() == WindowManager::Openbox)
+    // openbox opens a shaded window that it activates: the rules, in front
+    // before, come back in front and open there. The others keep them shaded.
+    if (wm() == WindowManager::Openbox)
         EXPECT_TRUE(waitViewable("Form9"));
     else
         EXPECT_TRUE(waitUntil([&] { return infoOf("Form9").hasNetState("_NET_WM_STATE_SHADED"); }))
