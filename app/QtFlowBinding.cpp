@@ -152,6 +152,7 @@ void QtFlowBinding::retire() {
         QWidget* w = windowOf(id);
         if (w->isActiveWindow()) inFront_ = false;  // until the next window takes over
         w->hide();
+        lastLeft_ = firstPaint_.now();
     }
 }
 
@@ -160,6 +161,10 @@ void QtFlowBinding::bringForward(WindowId id) {
     pending_ = id;
     w->raise();
     w->activateWindow();
+}
+
+bool QtFlowBinding::windowJustLeft() const {
+    return lastLeft_ && firstPaint_.now() - *lastLeft_ < kFocusPassedOnMs;
 }
 
 void QtFlowBinding::stopEventLoop() {

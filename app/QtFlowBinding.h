@@ -59,6 +59,10 @@ public:
     // waiting for the window shown in its place to be painted.
     bool retiring(const QWindow* window) const;
     bool retiringAny() const { return !retiring_.empty(); }
+    // Whether one of the program's windows has just left the screen: the
+    // window manager passes the focus on then, to any window it likes (the
+    // task-bar entry too), which is no act of the user.
+    bool windowJustLeft() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +79,9 @@ private:
     bool ownWindow(const QWindow* window) const;
 
     static constexpr int kLongestRetirementMs = 1000;
+    // How long after a window left the screen a focus that reaches the
+    // entry is taken for the window manager's: it passes the focus on at once.
+    static constexpr qint64 kFocusPassedOnMs = 500;
 
     WindowFlow* flow_ = nullptr;
     std::array<QWidget*, kCreationOrder.size()> windows_{};
@@ -89,6 +96,7 @@ private:
     std::unique_ptr<ActiveWindowWatch> activeWatch_;
     FirstPaint firstPaint_;
     std::vector<WindowId> retiring_;
+    std::optional<qint64> lastLeft_;
 };
 
 }  // namespace rebus

@@ -97,8 +97,9 @@ void TaskbarEntry::activatedByDesktop() {
     // desktop may also pass the focus here while a window the program asked
     // for is still on its way; that is no click, and the entry itself is never
     // the window the user works in: the activation goes on to the program's
-    // active window.
-    if (binding_.programInFront() && !binding_.pendingActivation())
+    // active window. So does a focus passed on as one of the program's
+    // windows leaves the screen (Alt+F4 on the rules).
+    if (binding_.programInFront() && !binding_.pendingActivation() && !binding_.windowJustLeft())
         minimizeProgram();
     else
         flow_.taskbarActivated();
