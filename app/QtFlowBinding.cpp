@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ActiveWindowWatch.h"
 #include "app/FrameWatch.h"
 #include "app/X11Window.h"
 #include "app/WindowPlacement.h"
@@ -37,6 +38,18 @@ QtFlowBinding::QtFlowBinding()
 
 QtFlowBinding::~QtFlowBinding() = default;
 
+void QtFlowBinding::setTaskbarEntry(QWidget* entry) {
+    if (onX11()) activeWatch_ = std::make_unique<ActiveWindowWatch>(uint32_t(entry->winId()));
+}
+
+bool QtFlowBinding::programInFront() const {
+    if (inFront_) return true;
+    if (!activeWatch_ || !activeWatch_->lastActive()) return false;
+    return std::any_of(windows_.begin(), windows_.end(), [this](const QWidget* w) {
+        return w && w->isVisible() && uint32_t(w->internalWinId()) == activeWatch_->lastActive();
+    });
+}
+
 void QtFlowBinding::adopt(WindowId id, QWidget* window) {
     windows_[indexOf(id)] = window;
     placeOnPrimaryMonitor(window);
@@ -51,17 +64,19 @@ void QtFlowBinding::adopt(WindowId id, QWidget* window) {
     }
 }
 
-void QtFlowBinding::keepOffTaskbar(QWidget* window) const {
+void QtFlowBinding::keepOffTaskbar(WindowId id) const {
     // The window manager forgets a window's states whenever the window is
-    // withdrawn, so they are asked for again before every map.
-    if (onX11()) x11::keepOffTaskbar(window);
+    // withdrawn, so they are asked for again before every map, with those
+    // the user gave it before the program hid it.
+    if (onX11()) x11::keepOffTaskbar(windowOf(id), userStatesWhenHidden_[indexOf(id)]);
 }
 
 void QtFlowBinding::showWindow(WindowId id) {
     QWidget* w = windowOf(id);
     std::erase(retiring_, id);  // shown again before it went
     if (!w->isVisible()) {
-        keepOffTaskbar(w);
+        userStatesWhenHidden_[indexOf(id)].clear();  // shown anew, not brought back
+        keepOffTaskbar(id);
         placeForShow(w, playersWindow(w));
     }
     w->showNormal();
@@ -100,7 +115,7 @@ void QtFlowBinding::activateWindow(WindowId id) {
 void QtFlowBinding::restoreWindow(WindowId id) {
     QWidget* w = windowOf(id);
     std::erase(retiring_, id);
-    if (!w->isVisible()) keepOffTaskbar(w);
+    if (!w->isVisible()) keepOffTaskbar(id);
     w->setWindowState(stateWhenHidden_[indexOf(id)] & ~Qt::WindowMinimized);
     w->show();
 }
@@ -111,6 +126,7 @@ void QtFlowBinding::hideWindow(WindowId id) {
     // The window manager forgets the states of a withdrawn window, and the
     // toolkit follows it: remember them for the program's restore.
     stateWhenHidden_[indexOf(id)] = w->windowState();
+    if (onX11() && w->isVisible()) userStatesWhenHidden_[indexOf(id)] = x11::userStates(w);
     if (!w->isVisible() || std::find(retiring_.begin(), retiring_.end(), id) != retiring_.end()) return;
     // The window leaves the screen once the handler that hid it is done and
     // the window it showed in its place, if any, is painted: the desktop
@@ -136,6 +152,7 @@ void QtFlowBinding::retire() {
         QWidget* w = windowOf(id);
         if (w->isActiveWindow()) inFront_ = false;  // until the next window takes over
         w->hide();
+        lastLeft_ = firstPaint_.now();
     }
 }
 
@@ -144,6 +161,10 @@ void QtFlowBinding::bringForward(WindowId id) {
     pending_ = id;
     w->raise();
     w->activateWindow();
+}
+
+bool QtFlowBinding::windowJustLeft() const {
+    return lastLeft_ && firstPaint_.now() - *lastLeft_ < kFocusPassedOnMs;
 }
 
 void QtFlowBinding::stopEventLoop() {
@@ -178,7 +199,13 @@ bool QtFlowBinding::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowStateChange: {
         const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
         const bool now = window->windowState() & Qt::WindowMinimized;
-        if (!was && now && flow_->visible(id) && minimizeProgram_) minimizeProgram_();
+        if (!was && now && flow_->visible(id) && minimizeProgram_) {
+            // The player minimised the window they were working in; the
+            // window manager may already have passed the focus to another
+            // of ours. The program comes back with this one in front.
+            flow_->activated(id);
+            minimizeProgram_();
+        }
         return false;
     }
     default:

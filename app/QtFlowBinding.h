@@ -17,6 +17,7 @@ class QWindow;
 
 namespace rebus {
 
+class ActiveWindowWatch;
 class FrameWatch;
 
 // Carries WindowFlow's decisions out on the real windows and reports close
@@ -47,20 +48,28 @@ public:
     std::optional<WindowId> pendingActivation() const { return pending_; }
     // Whether one of the program's windows held the focus last, with the
     // program in front all the while.
-    bool programInFront() const { return inFront_; }
+    // Or whether the window manager calls one of them active while the
+    // program holds no focus (a shaded window), the entry aside.
+    bool programInFront() const;
+    // The program's task-bar entry, whose activation programInFront judges.
+    void setTaskbarEntry(QWidget* entry);
     // When each shown window is first painted.
     const FirstPaint& firstPaint() const { return firstPaint_; }
     // Whether the window is hidden by the flow but still on the screen,
     // waiting for the window shown in its place to be painted.
     bool retiring(const QWindow* window) const;
     bool retiringAny() const { return !retiring_.empty(); }
+    // Whether one of the program's windows has just left the screen: the
+    // window manager passes the focus on then, to any window it likes (the
+    // task-bar entry too), which is no act of the user.
+    bool windowJustLeft() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* windowOf(WindowId id) const { return windows_[indexOf(id)]; }
-    void keepOffTaskbar(QWidget* window) const;
+    void keepOffTaskbar(WindowId id) const;
     void bringForward(WindowId id);
     // The window the player was using when a window is shown: the active one,
     // or the one last active if a handler has just hidden it.
@@ -70,17 +79,24 @@ private:
     bool ownWindow(const QWindow* window) const;
 
     static constexpr int kLongestRetirementMs = 1000;
+    // How long after a window left the screen a focus that reaches the
+    // entry is taken for the window manager's: it passes the focus on at once.
+    static constexpr qint64 kFocusPassedOnMs = 500;
 
     WindowFlow* flow_ = nullptr;
     std::array<QWidget*, kCreationOrder.size()> windows_{};
     std::array<Qt::WindowStates, kCreationOrder.size()> stateWhenHidden_{};
+    // The window manager's states that the toolkit does not keep (X11 atoms).
+    std::array<std::vector<uint32_t>, kCreationOrder.size()> userStatesWhenHidden_{};
     std::function<void()> minimizeProgram_;
     std::optional<WindowId> pending_;
     QPointer<QWidget> lastActive_;
     bool inFront_ = false;
     std::unique_ptr<FrameWatch> frameWatch_;
+    std::unique_ptr<ActiveWindowWatch> activeWatch_;
     FirstPaint firstPaint_;
     std::vector<WindowId> retiring_;
+    std::optional<qint64> lastLeft_;
 };
 
 }  // namespace rebus

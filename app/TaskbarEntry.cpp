@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <xcb/xcb.h>
 
 #include "flow/WindowFlow.h"
 #include "app/QtFlowBinding.h"
@@ -48,7 +49,16 @@ void TaskbarEntry::changeEvent(QEvent* event) {
     const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
     const bool minimized = windowState() & Qt::WindowMinimized;
     if (wasMinimized && !minimized) {
-        if (QGuiApplication::platformName() == QLatin1String("xcb")) x11::demandAttention(this, false);
+        const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
+        if (onX11 && presented_ && !iconicSeen_ && !askedAgain_) {
+            // Some window managers (mutter) map a window that asks to start
+            // minimised as a normal one. Mapped, it can be minimised: that
+            // is no restore by the user.
+            askedAgain_ = true;
+            showMinimized();
+            return;
+        }
+        if (onX11) x11::demandAttention(this, false);
         flow_.taskbarRestored();
     }
     else if (!wasMinimized && minimized)
@@ -58,6 +68,20 @@ void TaskbarEntry::changeEvent(QEvent* event) {
 void TaskbarEntry::closeEvent(QCloseEvent* event) {
     event->ignore();
     flow_.taskbarCloseRequested();
+}
+
+bool TaskbarEntry::nativeEvent(const QByteArray& eventType, void* message, qintptr*) {
+    if (iconicSeen_ || eventType != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    if (x11::isWmState(notice->atom) && x11::iconic(this)) {
+        iconicSeen_ = true;
+        // Minimised only now, it asks for attention again: the window
+        // manager drops the request of a window it has just focused.
+        if (askedAgain_) x11::demandAttention(this, true);
+    }
+    return false;
 }
 
 bool TaskbarEntry::event(QEvent* event) {
@@ -73,8 +97,9 @@ void TaskbarEntry::activatedByDesktop() {
     // desktop may also pass the focus here while a window the program asked
     // for is still on its way; that is no click, and the entry itself is never
     // the window the user works in: the activation goes on to the program's
-    // active window.
-    if (binding_.programInFront() && !binding_.pendingActivation())
+    // active window. So does a focus passed on as one of the program's
+    // windows leaves the screen (Alt+F4 on the rules).
+    if (binding_.programInFront() && !binding_.pendingActivation() && !binding_.windowJustLeft())
         minimizeProgram();
     else
         flow_.taskbarActivated();

@@ -29,6 +29,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void activatedByDesktop();
@@ -36,6 +37,11 @@ private:
     WindowFlow& flow_;
     const QtFlowBinding& binding_;
     bool presented_ = false;
+    // Whether the window manager has shown the entry minimised since it was
+    // presented, and whether it has been asked again after mapping it as a
+    // normal window.
+    bool iconicSeen_ = false;
+    bool askedAgain_ = false;
 };
 
 // The entry's title: the program file's name up to its first dot, capitalised.

@@ -46,13 +46,32 @@ bool displayAnswers() {
     return ok;
 }
 
-void keepOffTaskbar(QWidget* window) {
+void keepOffTaskbar(QWidget* window, const std::vector<uint32_t>& kept) {
     xcb_connection_t* c = connection();
     if (!c) return;
     const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t states[] = {atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), atom(c, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, states);
+    std::vector<xcb_atom_t> states{atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    states.insert(states.end(), kept.begin(), kept.end());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                        uint32_t(states.size()), states.data());
     xcb_flush(c);
+}
+
+std::vector<uint32_t> userStates(QWidget* window) {
+    std::vector<uint32_t> out;
+    xcb_connection_t* c = connection();
+    if (!c) return out;
+    const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32), nullptr);
+    if (reply && reply->format == 32) {
+        const xcb_atom_t userMade[] = {atom(c, "_NET_WM_STATE_SHADED"), atom(c, "_NET_WM_STATE_STICKY")};
+        const auto* v = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+            if (std::find(std::begin(userMade), std::end(userMade), v[i]) != std::end(userMade)) out.push_back(v[i]);
+    }
+    std::free(reply);
+    return out;
 }
 
 std::optional<QMargins> frameExtents(QWidget* window) {
@@ -124,6 +143,47 @@ void demandAttention(QWidget* window, bool on) {
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&state));
     xcb_flush(c);
+}
+
+bool isWmState(uint32_t a) {
+    xcb_connection_t* c = connection();
+    return c && a == atom(c, "WM_STATE");
+}
+
+bool iconic(QWidget* window) {
+    xcb_connection_t* c = connection();
+    if (!c) return false;
+    const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t wmState = atom(c, "WM_STATE");
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, wmState, wmState, 0, 1), nullptr);
+    constexpr uint32_t kIconicState = 3;
+    const bool out = reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4 &&
+                     *static_cast<const uint32_t*>(xcb_get_property_value(reply)) == kIconicState;
+    std::free(reply);
+    return out;
+}
+
+uint32_t rootWindow() {
+    xcb_connection_t* c = connection();
+    return c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data->root : 0;
+}
+
+bool isActiveWindow(uint32_t a) {
+    xcb_connection_t* c = connection();
+    return c && a == atom(c, "_NET_ACTIVE_WINDOW");
+}
+
+uint32_t activeWindow() {
+    xcb_connection_t* c = connection();
+    if (!c) return 0;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, rootWindow(), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const uint32_t out = reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4
+                             ? *static_cast<const uint32_t*>(xcb_get_property_value(reply))
+                             : 0;
+    std::free(reply);
+    return out;
 }
 
 void makeShapeEmpty(QWidget* window) {

@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -13,8 +14,12 @@ bool displayAnswers();
 
 // Only the program's own task-bar entry is listed: its windows ask the window
 // manager to leave them out of the task bar and the pager. Must be called
-// before the window is first mapped.
-void keepOffTaskbar(QWidget* window);
+// before the window is mapped. `kept`: states to map it with besides.
+void keepOffTaskbar(QWidget* window, const std::vector<uint32_t>& kept = {});
+// The states the user gave the window through the window manager that the
+// toolkit does not keep (shaded, on every desktop), which the window manager
+// forgets when the window is withdrawn.
+std::vector<uint32_t> userStates(QWidget* window);
 
 // Asks the window manager for the frame it will put around the window, before
 // the window is first mapped (_NET_REQUEST_FRAME_EXTENTS). It answers, when it
@@ -30,6 +35,17 @@ std::optional<QMargins> frameExtents(QWidget* window);
 // urgency hint and the demands-attention state. Desktops without a task bar
 // show a notice for it; task bars highlight the entry.
 void demandAttention(QWidget* window, bool on);
+
+// Whether a property change notice is of WM_STATE, and whether the window
+// manager says the window is minimised (WM_STATE Iconic).
+bool isWmState(uint32_t atom);
+bool iconic(QWidget* window);
+
+// The window the window manager calls active (_NET_ACTIVE_WINDOW), 0 for
+// none; whether a property change notice is of it; the root window.
+uint32_t activeWindow();
+bool isActiveWindow(uint32_t atom);
+uint32_t rootWindow();
 
 // An empty shape: the window is neither seen nor hit by the mouse.
 void makeShapeEmpty(QWidget* window);

@@ -82,6 +82,7 @@ int run(char** argv, std::optional<rebus::ScreenFit>& settled) {
     rebus::TaskbarEntry entry(flow, binding, rebus::taskbarTitle(QCoreApplication::applicationFilePath()),
                               QApplication::windowIcon());
     binding.onWindowMinimized([&entry] { entry.minimizeProgram(); });
+    binding.setTaskbarEntry(&entry);
     const rebus::SessionEnd sessionEnd(flow);
     const rebus::ClickBurstGuard clickBurstGuard(binding.firstPaint(),
                                                  [&binding](const QWindow* w) { return binding.retiring(w); });

@@ -109,7 +109,9 @@ void WindowFlow::taskbarCloseRequested() {
 void WindowFlow::sessionEnding() { endByRoadA(); }
 
 void WindowFlow::activated(WindowId window) {
-    if (!visible(window)) return;
+    // While the program is minimised its windows are on their way off the
+    // screen: a focus the desktop passes among them is no choice of the user.
+    if (!visible(window) || programMinimized_) return;
     active_ = window;
     bringToTop(window);
 }

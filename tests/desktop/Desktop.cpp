@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <poll.h>
 #include <sstream>
 #include <thread>
@@ -56,13 +59,27 @@ std::string hex(XWindow window) {
 
 }  // namespace
 
+std::string nameOf(WindowManager wm) {
+    switch (wm) {
+    case WindowManager::IceWM: return "icewm";
+    case WindowManager::Xfwm4: return "xfwm4";
+    case WindowManager::Openbox: return "openbox";
+    case WindowManager::KWin: return "kwin";
+    case WindowManager::Mutter: return "mutter";
+    case WindowManager::Fluxbox: return "fluxbox";
+    }
+    return "?";
+}
+
+bool hasTaskbar(WindowManager wm) { return wm != WindowManager::KWin && wm != WindowManager::Mutter; }
+
 bool WindowInfo::hasNetState(const std::string& atom) const {
     for (const std::string& s : netState)
         if (s == atom) return true;
     return false;
 }
 
-Desktop::Desktop(Screen screen) : screen_(screen) {
+Desktop::Desktop(Screen screen, WindowManager wm) : screen_(screen), wm_(wm) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
         error_ = "no pipe for -displayfd";
@@ -87,14 +104,7 @@ Desktop::Desktop(Screen screen) : screen_(screen) {
         return;
     }
     display_ = ":" + number;
-    if (screen.windowManager) {
-        windowManager_ = Child({"icewm"}, environment(), Streams{});
-        const bool up = waitUntil([&] { return tool({"wmctrl", "-m"}).exitCode == 0; }, std::chrono::seconds(20));
-        if (!up) {
-            error_ = "icewm did not come up on " + display_;
-            return;
-        }
-    }
+    if (screen.windowManager && (!startWindowManager() || !startPanel())) return;
     // Russian letters in the keyboard map, as a second group: xdotool then
     // types them by their own keys. Without them it binds a spare key for each
     // letter and takes it back at once, and a program that reads the map
@@ -119,8 +129,86 @@ Desktop::Desktop(Screen screen) : screen_(screen) {
 }
 
 Desktop::~Desktop() {
+    panel_.killGroup();
     windowManager_.killGroup();
+    bus_.killGroup();
     server_.killGroup();
+    if (!home_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(home_, ignored);
+    }
+}
+
+Env Desktop::windowManagerEnvironment() const {
+    // icewm keeps the environment it has always had here.
+    if (wm_ == WindowManager::IceWM) return environment();
+    const std::string runtime = home_ + "/runtime";
+    return environmentWith({"DISPLAY=" + display_, "HOME=" + home_, "XDG_CONFIG_HOME=" + home_ + "/.config",
+                            "XDG_CACHE_HOME=" + home_ + "/.cache", "XDG_DATA_HOME=" + home_ + "/.local/share",
+                            "XDG_RUNTIME_DIR=" + runtime, "DBUS_SESSION_BUS_ADDRESS=unix:path=" + runtime + "/bus",
+                            // KWin is a Qt program too; the test process runs offscreen.
+                            "QT_QPA_PLATFORM=xcb"},
+                           {"WAYLAND_DISPLAY", "SESSION_MANAGER", "XDG_CONFIG_DIRS", "XDG_SESSION_TYPE"});
+}
+
+bool Desktop::startSessionBus() {
+    // xfwm4 and its panel keep their settings in xfconfd, which the bus
+    // starts; KWin and mutter will not run without a session bus.
+    const std::string socket = home_ + "/runtime/bus";
+    bus_ = Child({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=unix:path=" + socket},
+                 windowManagerEnvironment(), Streams{});
+    if (!waitUntil([&] { return std::filesystem::exists(socket); }, std::chrono::seconds(10))) {
+        error_ = "the session bus did not come up";
+        return false;
+    }
+    return true;
+}
+
+bool Desktop::startWindowManager() {
+    Argv argv;
+    switch (wm_) {
+    case WindowManager::IceWM: argv = {"icewm"}; break;
+    case WindowManager::Xfwm4: argv = {"xfwm4"}; break;
+    case WindowManager::Openbox: argv = {"openbox"}; break;
+    case WindowManager::KWin: argv = {"kwin_x11"}; break;
+    case WindowManager::Mutter: argv = {"mutter", "--x11"}; break;
+    case WindowManager::Fluxbox: argv = {"fluxbox"}; break;
+    }
+    if (wm_ != WindowManager::IceWM) {
+        char path[] = "/tmp/rebus-wm-XXXXXX";
+        if (!mkdtemp(path)) {
+            error_ = "no home for the window manager";
+            return false;
+        }
+        home_ = path;
+        std::filesystem::create_directories(home_ + "/runtime");
+        std::filesystem::permissions(home_ + "/runtime", std::filesystem::perms::owner_all);
+        if (wm_ == WindowManager::Fluxbox) {
+            // Its default style sets a wallpaper through a helper that is not
+            // installed, and says so in a window of its own.
+            std::filesystem::create_directories(home_ + "/.fluxbox");
+            std::ofstream(home_ + "/.fluxbox/overlay") << "background: none\n";
+        }
+        if (wm_ != WindowManager::Openbox && wm_ != WindowManager::Fluxbox && !startSessionBus()) return false;
+    }
+    windowManager_ = Child(argv, windowManagerEnvironment(), Streams{});
+    // Up once it names itself through _NET_SUPPORTING_WM_CHECK.
+    const bool up = waitUntil([&] { return tool({"wmctrl", "-m"}).exitCode == 0; }, std::chrono::seconds(30));
+    if (!up) error_ = nameOf(wm_) + " did not come up on " + display_;
+    return up;
+}
+
+bool Desktop::startPanel() {
+    if (wm_ == WindowManager::Xfwm4) panel_ = Child({"xfce4-panel"}, windowManagerEnvironment(), Streams{});
+    if (wm_ == WindowManager::Openbox) panel_ = Child({"tint2"}, windowManagerEnvironment(), Streams{});
+    if (!hasTaskbar(wm_) || wm_ == WindowManager::IceWM) return true;
+    // Up once the window manager keeps windows off it (fluxbox's own tool bar
+    // included).
+    const QRect whole(0, 0, screen_.width, screen_.height);
+    const bool up = waitUntil([&] { const QRect r = workArea(); return r.isValid() && r != whole; },
+                              std::chrono::seconds(30));
+    if (!up) error_ = "the task bar of " + nameOf(wm_) + " did not come up on " + display_;
+    return up;
 }
 
 Env Desktop::environment(const Env& extra) const {
@@ -205,6 +293,20 @@ std::optional<XWindow> Desktop::activeWindow() const {
     const ToolResult r = tool({"xdotool", "getactivewindow"});
     if (r.exitCode != 0 || r.out.empty()) return std::nullopt;
     return std::stoul(r.out);
+}
+
+std::vector<XWindow> Desktop::stacking() const {
+    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x..., 0x..."
+    std::vector<XWindow> out;
+    const std::string text = tool({"xprop", "-root", "_NET_CLIENT_LIST_STACKING"}).out;
+    const size_t hash = text.find('#');
+    if (hash == std::string::npos) return out;
+    std::string ids = text.substr(hash + 1);
+    for (char& c : ids)
+        if (c == ',') c = ' ';
+    std::istringstream in(ids);
+    for (std::string id; in >> id;) out.push_back(std::stoul(id, nullptr, 16));
+    return out;
 }
 
 void Desktop::click(int x, int y) const {

@@ -47,17 +47,25 @@ struct Screen {
     bool windowManager = true;
 };
 
-// A private X display (Xvfb) with a window manager that has a task bar
-// (icewm), and the command-line tools that drive and inspect it.
+// The window managers the quiz is tried under, each with the task bar that
+// goes with it where it has one: icewm and fluxbox have their own, xfwm4 runs
+// with xfce4-panel, openbox with tint2; KWin alone and mutter have none.
+enum class WindowManager { IceWM, Xfwm4, Openbox, KWin, Mutter, Fluxbox };
+std::string nameOf(WindowManager wm);
+bool hasTaskbar(WindowManager wm);
+
+// A private X display (Xvfb) with a window manager, and the command-line
+// tools that drive and inspect it.
 class Desktop {
 public:
-    // Starts both and waits until the window manager answers; on failure
-    // `error()` says why.
-    explicit Desktop(Screen screen = {});
+    // Starts the display, the window manager and its task bar, and waits
+    // until they answer; on failure `error()` says why.
+    explicit Desktop(Screen screen = {}, WindowManager wm = WindowManager::IceWM);
     ~Desktop();
 
     bool ready() const { return error_.empty(); }
     const Screen& screen() const { return screen_; }
+    WindowManager windowManager() const { return wm_; }
     const std::string& error() const { return error_; }
     const std::string& display() const { return display_; }
     // The environment for programs shown on this display.
@@ -72,6 +80,9 @@ public:
     std::vector<ManagedWindow> managed() const;
     WindowInfo info(XWindow window) const;
     std::optional<XWindow> activeWindow() const;
+    // Managed windows from the bottom of the stack to the top
+    // (_NET_CLIENT_LIST_STACKING).
+    std::vector<XWindow> stacking() const;
     // The part of the screen the task bar leaves to windows (_NET_WORKAREA).
     QRect workArea() const;
 
@@ -84,9 +95,21 @@ public:
     QImage screenshot(const std::string& savePath = {}) const;
 
 private:
+    // The window manager's own environment: a home of its own, where those
+    // that write their settings on the first start write them, and a session
+    // bus for those that need one.
+    Env windowManagerEnvironment() const;
+    bool startSessionBus();
+    bool startWindowManager();
+    bool startPanel();
+
     Screen screen_;
+    WindowManager wm_;
+    std::string home_;
     Child server_;
+    Child bus_;
     Child windowManager_;
+    Child panel_;
     std::string display_;
     std::string error_;
 };

@@ -34,8 +34,9 @@ QPoint centre(const QRect& r) { return {r.left() + r.width() / 2, r.top() + r.he
 
 void QuizDesktopTest::SetUpTestSuite() { startDesktop(Screen{}); }
 
-void QuizDesktopTest::startDesktop(const Screen& screen, double quizScale) {
-    if (!desktop_) desktop_ = std::make_unique<Desktop>(screen);
+void QuizDesktopTest::startDesktop(const Screen& screen, double quizScale, WindowManager wm) {
+    if (desktop_ && desktop_->windowManager() != wm) desktop_.reset();
+    if (!desktop_) desktop_ = std::make_unique<Desktop>(screen, wm);
     scale_ = quizScale > 0 ? quizScale : screen.xftDpi > 0 ? screen.xftDpi / 96.0 : 1.0;
 }
 

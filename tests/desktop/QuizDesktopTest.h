@@ -28,7 +28,8 @@ protected:
     // For suites on another screen: the display they share, and the factor
     // by which the quiz is scaled: the desktop's (its Xft.dpi over 96), or
     // quizScale where the screen is too small for the quiz at that.
-    static void startDesktop(const Screen& screen, double quizScale = 0);
+    // A display already running under another window manager is replaced.
+    static void startDesktop(const Screen& screen, double quizScale = 0, WindowManager wm = WindowManager::IceWM);
     static double scale() { return scale_; }
     // A point in a window's layout, in the screen pixels it covers.
     static QPoint scaled(QPoint layout);

@@ -126,33 +126,9 @@ TEST_F(TaskbarTest, EntryClickMinimisesTheProgramInFrontAndRestoresEveryWindowAs
     expectOneEntry("restored");
 }
 
-TEST_F(TaskbarTest, WindowManagerMinimiseTakesTheWholeProgramAndOneClickBringsItBack) {
-    ASSERT_NO_FATAL_FAILURE(firstRestore());
-    ASSERT_NO_FATAL_FAILURE(openRules());
-    ASSERT_NO_FATAL_FAILURE(minimiseByWindowManager("Form1"));
-    clickEntry();
-    EXPECT_TRUE(waitViewable("Form1"));
-    EXPECT_TRUE(waitViewable("Form9"));
-    EXPECT_FALSE(entryIconic());
-    expectOneEntry("restored");
-}
-
-// While it waits, the entry asks for the user's attention the standard way:
-// desktops without a task bar show a notice, task bars highlight it.
-TEST_F(TaskbarTest, WaitingEntryAsksForAttentionUntilTheFirstRestore) {
-    const std::optional<XWindow> e = entry();
-    ASSERT_TRUE(e);
-    const auto urgent = [&] {
-        return desktop().tool({"xprop", "-id", std::to_string(*e), "WM_HINTS"}).out.find("urgency") !=
-               std::string::npos;
-    };
-    const auto demands = [&] { return desktop().info(*e).hasNetState("_NET_WM_STATE_DEMANDS_ATTENTION"); };
-    EXPECT_TRUE(waitUntil(urgent)) << "no urgency hint while waiting";
-    EXPECT_TRUE(waitUntil(demands)) << "no demands-attention state while waiting";
-
-    ASSERT_NO_FATAL_FAILURE(firstRestore());
-    EXPECT_TRUE(waitUntil([&] { return !urgent() && !demands(); })) << "still asking for attention after the restore";
-}
+// The start, the attention request, the window manager's minimise and the
+// stacking order after a restore are tried under every window manager in
+// BindingTest.
 
 TEST_F(TaskbarTest, TitledWindowsCarryTheProgramIcon) {
     ASSERT_NO_FATAL_FAILURE(firstRestore());

@@ -138,6 +138,21 @@ TEST_F(FlowTest, ProgramMinimiseAndRestoreKeepTheFlags) {
     EXPECT_TRUE(binding.calls.empty());
 }
 
+// The window manager passes the focus on while it takes the windows away
+// (the one minimised first, the rest with the program): the window in front
+// before comes back in front.
+TEST_F(FlowTest, FocusPassedOnWhileMinimisedIsNoChoiceOfTheUser) {
+    startRunning();
+    run(W::Form1, "N2Click");  // Form1, Form9; Form9 active
+    flow.taskbarMinimized();
+    flow.activated(W::Form1);
+    binding.calls.clear();
+
+    flow.taskbarRestored();
+    EXPECT_EQ(binding.calls, (Calls{"restore Form1", "restore Form9", "activate Form9"}));
+    EXPECT_EQ(flow.activeWindow(), W::Form9);
+}
+
 // --- Road A: closing the main window ----------------------------------------
 
 struct RoadACase {

@@ -1,0 +1,33 @@
+#include "app/ActiveWindowWatch.h"
+
+#include <QCoreApplication>
+#include <xcb/xcb.h>
+
+#include "app/X11Window.h"
+
+namespace rebus {
+
+ActiveWindowWatch::ActiveWindowWatch(uint32_t skipped) : skipped_(skipped) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    update();
+}
+
+ActiveWindowWatch::~ActiveWindowWatch() {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+void ActiveWindowWatch::update() {
+    const uint32_t active = x11::activeWindow();
+    if (active != skipped_) last_ = active;
+}
+
+bool ActiveWindowWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    if (x11::isActiveWindow(notice->atom) && notice->window == x11::rootWindow()) update();
+    return false;
+}
+
+}  // namespace rebus
