@@ -18,6 +18,13 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 1024;
 
+// The X screen reaches below weston's output window by a strip of bare
+// root window, where the pointer waits between clicks. Weston follows the
+// pointer only from the moment it enters the output window: a pointer
+// already inside when the window appeared is, to weston, nowhere, and its
+// clicks land on weston's own panel.
+constexpr int kParking = 64;
+
 // Weston's panel, with its clock, across the top of its output.
 constexpr int kPanel = 40;
 
@@ -50,7 +57,8 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(runtime_ + "/rebus-test"); }))
             << "weston did not open its socket";
         // Weston's desktop before the quiz: its output window fills the screen.
-        ASSERT_TRUE(waitUntil([&] { return settled().width() >= kWidth; })) << "weston shows nothing";
+        ASSERT_TRUE(waitUntil([&] { return qGray(settled().pixel(kWidth / 2, kHeight / 2)) > 0; }))
+            << "weston shows nothing";
     }
     void TearDown() override {
         quiz_.killGroup();
@@ -64,10 +72,10 @@ protected:
                       Streams{.out = {}, .err = std::string(DESKTOP_ARTIFACT_DIR) + "/WaylandTest.stderr"});
     }
 
-    // A picture of the screen once it has stopped changing, with weston's
-    // pointer in the bottom right corner, where no window lies.
+    // A picture of the screen once it has stopped changing, with the pointer
+    // parked below weston's output.
     QImage settled() {
-        desktop_.tool({"xdotool", "mousemove", std::to_string(kWidth - 1), std::to_string(kHeight - 1)});
+        desktop_.tool({"xdotool", "mousemove", std::to_string(kWidth / 2), std::to_string(kHeight + kParking / 2)});
         QImage last = desktop_.screenshot();
         for (int i = 0; i < 50; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -100,7 +108,7 @@ protected:
         return now;
     }
 
-    Desktop desktop_{Screen{.width = kWidth, .height = kHeight, .windowManager = false}};
+    Desktop desktop_{Screen{.width = kWidth, .height = kHeight + kParking, .windowManager = false}};
     std::string runtime_;
     Child weston_;
     Child quiz_;
