@@ -18,15 +18,15 @@ namespace rebus::desktop {
 std::unique_ptr<Desktop> QuizDesktopTest::desktop_;
 double QuizDesktopTest::scale_ = 1.0;
 
-namespace {
-
-std::string testName() {
+std::string QuizDesktopTest::testName() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name)
         if (c == '/') c = '_';
     return name;
 }
+
+namespace {
 
 QPoint centre(const QRect& r) { return {r.left() + r.width() / 2, r.top() + r.height() / 2}; }
 

@@ -92,6 +92,8 @@ protected:
 
     // A file in the build tree where screenshots are kept.
     static std::string artifact(const std::string& name);
+    // The running test's suite and name, fit for a file name.
+    static std::string testName();
     std::string stderrText() const;
 
 private:

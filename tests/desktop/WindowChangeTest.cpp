@@ -75,10 +75,6 @@ protected:
             }
         }
     }
-    static std::string testName() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        return std::string(info->test_suite_name()) + "." + info->name();
-    }
 };
 
 TEST_F(WindowChange, NextWindowComesInOneStep) { expectOneStep(); }
