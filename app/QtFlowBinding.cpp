@@ -75,12 +75,24 @@ void QtFlowBinding::showWindow(WindowId id) {
     QWidget* w = windowOf(id);
     std::erase(retiring_, id);  // shown again before it went
     if (!w->isVisible()) {
+        releaseHiddenBesides(id);
         userStatesWhenHidden_[indexOf(id)].clear();  // shown anew, not brought back
         keepOffTaskbar(id);
         placeForShow(w, playersWindow(w));
     }
     w->showNormal();
     bringForward(id);
+}
+
+void QtFlowBinding::releaseHiddenBesides(WindowId shown) {
+    // The windows hidden before a window is shown anew are the ones the
+    // player has left behind: they give up their native windows and backing
+    // stores, so that no more windows hold a store than are on the screen.
+    // The window shown keeps its own: one shown again straight after its
+    // hide repaints into the store it has.
+    for (std::size_t i = 0; i < windows_.size(); ++i)
+        if (auto* form = dynamic_cast<screens::Form*>(windows_[i]); form && i != indexOf(shown))
+            form->releaseNativeWindow();
 }
 
 QWidget* QtFlowBinding::playersWindow(const QWidget* shown) const {

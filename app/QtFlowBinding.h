@@ -70,6 +70,7 @@ protected:
 private:
     QWidget* windowOf(WindowId id) const { return windows_[indexOf(id)]; }
     void keepOffTaskbar(WindowId id) const;
+    void releaseHiddenBesides(WindowId shown);
     void bringForward(WindowId id);
     // The window the player was using when a window is shown: the active one,
     // or the one last active if a handler has just hidden it.
