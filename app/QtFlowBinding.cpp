@@ -90,9 +90,11 @@ void QtFlowBinding::releaseHiddenBesides(WindowId shown) {
     // stores, so that no more windows hold a store than are on the screen.
     // The window shown keeps its own: one shown again straight after its
     // hide repaints into the store it has.
-    for (std::size_t i = 0; i < windows_.size(); ++i)
-        if (auto* form = dynamic_cast<screens::Form*>(windows_[i]); form && i != indexOf(shown))
-            form->releaseNativeWindow();
+    for (std::size_t i = 0; i < windows_.size(); ++i) {
+        auto* form = dynamic_cast<screens::Form*>(windows_[i]);
+        if (!form || i == indexOf(shown) || !std::exchange(leftBehind_[i], false)) continue;
+        form->releaseNativeWindow();
+    }
 }
 
 QWidget* QtFlowBinding::playersWindow(const QWidget* shown) const {
@@ -164,6 +166,7 @@ void QtFlowBinding::retire() {
         QWidget* w = windowOf(id);
         if (w->isActiveWindow()) inFront_ = false;  // until the next window takes over
         w->hide();
+        leftBehind_[indexOf(id)] = true;
         lastLeft_ = firstPaint_.now();
     }
 }

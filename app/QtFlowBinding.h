@@ -97,6 +97,10 @@ private:
     std::unique_ptr<ActiveWindowWatch> activeWatch_;
     FirstPaint firstPaint_;
     std::vector<WindowId> retiring_;
+    // Windows the program has taken off the screen since they were last
+    // shown. A window never shown is not among them: it may have a native
+    // window already, made to learn its frame before its first map.
+    std::array<bool, kCreationOrder.size()> leftBehind_{};
     std::optional<qint64> lastLeft_;
 };
 
