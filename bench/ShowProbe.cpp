@@ -6,8 +6,8 @@
 //   - peak resident size after every window has been shown once, with the
 //     pixel and file bytes the program holds at that point, and the layout
 //     pixels of the windows on the screen at once at most and of all the
-//     windows shown once (their backing stores hold 4 bytes a device pixel,
-//     and the toolkit keeps a hidden window's).
+//     windows shown once (their backing stores hold 4 bytes a device pixel;
+//     a window left behind gives its store up at the next window's show).
 // On a scaled screen (QT_SCALE_FACTOR) it reports the device pixel ratio.
 // Prints one JSON object. Runs on whatever Qt platform the environment picks.
 #include <QAbstractButton>
@@ -201,8 +201,8 @@ int main(int argc, char** argv)
         settle();
     }
     const Held held = heldBy(windows);
-    // Every window has been shown once, and the toolkit keeps a backing
-    // store for each, hidden or not.
+    // Every window has been shown once: what their backing stores would
+    // hold, were each kept after its hide.
     long long shownOnce = 0;
     for (WindowId id : kCreationOrder) shownOnce += area(id);
     // For the memory profile (scripts/profile): the mappings once every window
