@@ -16,7 +16,13 @@ using SideWindowsTest = QuizDesktopTest;
 
 TEST_F(SideWindowsTest, RulesOpenFromTheMenuAtTheirDesignedOuterGeometry) {
     ASSERT_NO_FATAL_FAILURE(firstRestore());
+    // Their window is made before their first map, to learn its frame and
+    // open at its outer size in one step: the first window shown must not
+    // take it away.
+    const std::optional<XWindow> framedEarly = window("Form9");
+    ASSERT_TRUE(framedEarly) << "the rules have no window before they open";
     ASSERT_NO_FATAL_FAILURE(openRules());
+    EXPECT_EQ(window("Form9"), framedEarly) << "the rules opened in a window made anew";
     const QRect designed(kForm9TopLeft, kForm9Outer);
     // The outer size is fitted once the window manager has framed the window.
     waitUntil([&] { return outer(infoOf("Form9")) == designed; });
