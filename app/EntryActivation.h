@@ -9,6 +9,9 @@ namespace rebus {
 struct EntryActivation {
     // One of the program's windows was in front.
     bool programInFront = false;
+    // The window manager has just minimised one of the program's windows
+    // and passed the focus to the entry: the whole program goes with it.
+    bool windowMinimized = false;
     // The program has asked for one of its windows to be activated, or one
     // has just left the screen: the window manager passes the focus on then,
     // to any window it likes.
@@ -34,7 +37,8 @@ enum class EntryResponse {
 // (Alt+Tab, wmctrl -a).
 inline constexpr qint64 kClickToActivationMs = 300;
 
-// A click on the entry's button minimises the program in front; any other
+// A click on the entry's button minimises the program in front, and so does
+// the window manager's minimise of one of its windows; any other
 // activation of the entry goes on to the program's active window. Without
 // word of presses, every activation with the program in front is taken for
 // a click.
