@@ -36,14 +36,14 @@ void TaskbarEntry::present() {
     }
     presented_ = true;
     const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
-    if (onX11) {
-        x11::makeShapeEmpty(this);
-        presses_ = std::make_unique<PointerPressWatch>();
-    }
+    if (onX11) x11::makeShapeEmpty(this);
     showMinimized();
     // The quiz waits for the user: where no task bar shows the entry, the
     // desktop tells the user so.
-    if (onX11) x11::demandAttention(this, true);
+    if (onX11) {
+        x11::demandAttention(this, true);
+        presses_ = std::make_unique<PointerPressWatch>();
+    }
 }
 
 void TaskbarEntry::minimizeProgram() {
