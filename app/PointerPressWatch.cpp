@@ -14,8 +14,10 @@ namespace {
 // 2.1 on; touch needs 2.2.
 constexpr uint16_t kMajor = 2, kMinor = 2;
 
-bool selectRawPresses(xcb_connection_t* c) {
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+bool selectRawPresses(xcb_connection_t* c, int screenNumber) {
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (; screens.rem && screenNumber > 0; --screenNumber) xcb_screen_next(&screens);
+    const xcb_screen_t* screen = screens.rem ? screens.data : nullptr;
     if (!screen) return false;
     struct {
         xcb_input_event_mask_t head;
@@ -25,8 +27,9 @@ bool selectRawPresses(xcb_connection_t* c) {
                  XCB_INPUT_XI_EVENT_MASK_RAW_TOUCH_BEGIN | XCB_INPUT_XI_EVENT_MASK_RAW_TOUCH_END};
     xcb_generic_error_t* error =
         xcb_request_check(c, xcb_input_xi_select_events_checked(c, screen->root, 1, &select.head));
+    const bool selected = !error;
     std::free(error);
-    return !error;
+    return selected;
 }
 
 // Buttons 4 to 7 are the wheel's steps: scrolling clicks nothing.
@@ -37,7 +40,8 @@ bool isWheel(uint32_t button) { return button >= 4 && button <= 7; }
 PointerPressWatch::PointerPressWatch(MsClock clock) : clock_(std::move(clock)) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) return;
-    connection_ = xcb_connect(display, nullptr);
+    int screenNumber = 0;
+    connection_ = xcb_connect(display, &screenNumber);
     if (xcb_connection_has_error(connection_)) return;
     const xcb_query_extension_reply_t* ext = xcb_get_extension_data(connection_, &xcb_input_id);
     if (!ext || !ext->present) return;
@@ -47,7 +51,7 @@ PointerPressWatch::PointerPressWatch(MsClock clock) : clock_(std::move(clock)) {
     const bool recent = version && (version->major_version > kMajor ||
                                     (version->major_version == kMajor && version->minor_version >= kMinor));
     std::free(version);
-    if (!recent || !selectRawPresses(connection_)) return;
+    if (!recent || !selectRawPresses(connection_, screenNumber)) return;
     notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection_), QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { read(); });
     xcb_flush(connection_);
