@@ -182,6 +182,12 @@ bool QtFlowBinding::windowJustLeft() const {
     return lastLeft_ && firstPaint_.now() - *lastLeft_ < kFocusPassedOnMs;
 }
 
+bool QtFlowBinding::windowManagerMinimizedOne() const {
+    if (!onX11()) return false;
+    return std::any_of(windows_.begin(), windows_.end(),
+                       [](QWidget* w) { return w && w->isVisible() && x11::iconic(w); });
+}
+
 void QtFlowBinding::stopEventLoop() {
     // Queued behind the events already waiting, so they are handled first.
     QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); },

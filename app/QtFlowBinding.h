@@ -63,6 +63,10 @@ public:
     // window manager passes the focus on then, to any window it likes (the
     // task-bar entry too), which is no act of the user.
     bool windowJustLeft() const;
+    // Whether the window manager has minimised one of the windows on the
+    // screen, which the toolkit may not have reported yet: it passes the
+    // focus on at once, before its notice of the minimise arrives (X11 only).
+    bool windowManagerMinimizedOne() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

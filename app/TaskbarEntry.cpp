@@ -6,6 +6,8 @@
 #include <xcb/xcb.h>
 
 #include "flow/WindowFlow.h"
+#include "app/EntryActivation.h"
+#include "app/PointerPressWatch.h"
 #include "app/QtFlowBinding.h"
 #include "app/X11Window.h"
 
@@ -25,6 +27,8 @@ TaskbarEntry::TaskbarEntry(WindowFlow& flow, const QtFlowBinding& binding, const
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
+TaskbarEntry::~TaskbarEntry() = default;
+
 void TaskbarEntry::present() {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         flow_.taskbarRestored();
@@ -36,7 +40,10 @@ void TaskbarEntry::present() {
     showMinimized();
     // The quiz waits for the user: where no task bar shows the entry, the
     // desktop tells the user so.
-    if (onX11) x11::demandAttention(this, true);
+    if (onX11) {
+        x11::demandAttention(this, true);
+        presses_ = std::make_unique<PointerPressWatch>();
+    }
 }
 
 void TaskbarEntry::minimizeProgram() {
@@ -92,14 +99,23 @@ bool TaskbarEntry::event(QEvent* event) {
 void TaskbarEntry::activatedByDesktop() {
     // Restoring the entry activates it too; the restore brings the windows back.
     if (windowState() & Qt::WindowMinimized) return;
-    // The entry is activated when its button is clicked. With one of the
-    // program's windows in front, that click minimises the program. The
-    // desktop may also pass the focus here while a window the program asked
-    // for is still on its way; that is no click, and the entry itself is never
-    // the window the user works in: the activation goes on to the program's
-    // active window. So does a focus passed on as one of the program's
-    // windows leaves the screen (Alt+F4 on the rules).
-    if (binding_.programInFront() && !binding_.pendingActivation() && !binding_.windowJustLeft())
+    // With one of the program's windows in front, a click on the entry's
+    // button minimises the program. The desktop also activates the entry for
+    // what is no click: a command (wmctrl -a), Alt+Tab choosing it (xfwm4), or
+    // the focus passed here while a window the program asked for is on its
+    // way, or as one of its windows leaves the screen (Alt+F4 on the rules).
+    // The entry itself is never the window the user works in: those
+    // activations go on to the program's active window. A window the window
+    // manager has just minimised passes the focus here too: the program goes
+    // with it, as it does once the minimise is reported.
+    EntryActivation activation;
+    activation.programInFront = binding_.programInFront();
+    activation.windowMinimized = activation.programInFront && binding_.windowManagerMinimizedOne();
+    activation.windowManagersOwn = binding_.pendingActivation() || binding_.windowJustLeft();
+    activation.pressesWatched = presses_ && presses_->watching();
+    if (activation.pressesWatched)
+        if (const std::optional<qint64> press = presses_->lastPress()) activation.msSincePress = steadyClock()() - *press;
+    if (respond(activation) == EntryResponse::MinimiseProgram)
         minimizeProgram();
     else
         flow_.taskbarActivated();

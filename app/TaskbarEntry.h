@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 namespace rebus {
 
+class PointerPressWatch;
 class QtFlowBinding;
 class WindowFlow;
 
@@ -13,10 +15,14 @@ class WindowFlow;
 // minimise and close are reported to the flow; the program's real windows
 // stay out of the task bar. Like any task-bar button, a click on it while the
 // program is in front minimises the program, and a click while it is
-// minimised brings it back.
+// minimised brings it back. The window manager activates the entry alike for
+// a click on its button and for other requests (a command, Alt+Tab choosing
+// it): only an activation that follows a pointer press on the display is
+// taken for a click.
 class TaskbarEntry : public QWidget {
 public:
     TaskbarEntry(WindowFlow& flow, const QtFlowBinding& binding, const QString& title, const QIcon& icon);
+    ~TaskbarEntry() override;
 
     // Shows the entry minimised: the run begins with no window on the screen.
     // Under Wayland, which tells no client of its restore and lets none hide
@@ -42,6 +48,7 @@ private:
     // normal window.
     bool iconicSeen_ = false;
     bool askedAgain_ = false;
+    std::unique_ptr<PointerPressWatch> presses_;
 };
 
 // The entry's title: the program file's name up to its first dot, capitalised.

@@ -186,12 +186,10 @@ TEST_P(BindingTest, AltTabMovesBetweenProgramsAndLeavesTheQuizShown) {
 }
 
 // `wmctrl -a Rebus` with the quiz in front: an activation that is no click
-// on the task bar leaves the quiz where it is. Disabled: it fails under all
-// six. The entry takes every activation of its own while the quiz is in
-// front for a click on its task-bar button, and the program sees nothing
-// that tells the two apart (the task bar and wmctrl send the window manager
-// the same request).
-TEST_P(BindingTest, DISABLED_ActivationOfTheQuizInFrontLeavesItShown) {
+// on the task bar leaves the quiz where it is. The task bar and wmctrl send
+// the window manager the same request; only the click's pointer press tells
+// them apart.
+TEST_P(BindingTest, ActivationOfTheQuizInFrontLeavesItShown) {
     ASSERT_NO_FATAL_FAILURE(firstRestore());
     ASSERT_TRUE(waitActive("Form1"));
     desktop().tool({"wmctrl", "-a", "Rebus"});

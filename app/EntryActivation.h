@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QtGlobal>
+#include <optional>
+
+namespace rebus {
+
+// What the task-bar entry's activation stands for, the entry not minimised.
+struct EntryActivation {
+    // One of the program's windows was in front.
+    bool programInFront = false;
+    // The window manager has just minimised one of the program's windows
+    // and passed the focus to the entry: the whole program goes with it.
+    bool windowMinimized = false;
+    // The program has asked for one of its windows to be activated, or one
+    // has just left the screen: the window manager passes the focus on then,
+    // to any window it likes.
+    bool windowManagersOwn = false;
+    // Whether the program learns of pointer presses on the display at all,
+    // and how long ago the last press or release was, if there was one.
+    bool pressesWatched = false;
+    std::optional<qint64> msSincePress;
+};
+
+enum class EntryResponse {
+    MinimiseProgram,  // a click on the entry's task-bar button
+    PassOn,           // to the program's active window
+};
+
+// A task bar activates the entry on the release of a click on its button,
+// and the window manager passes that on at once: under icewm, xfwm4, openbox
+// and fluxbox the activation came 0 to 26 ms after the release (and the
+// press, for a quick click). A person holds a click down for a tenth of a
+// second or more, so the window counts from the release. 300 ms leaves a
+// loaded machine room, and is still shorter than a person takes from a
+// click to a key chord or a command that activates the program another way
+// (Alt+Tab, wmctrl -a).
+inline constexpr qint64 kClickToActivationMs = 300;
+
+// A click on the entry's button minimises the program in front, and so does
+// the window manager's minimise of one of its windows; any other
+// activation of the entry goes on to the program's active window. Without
+// word of presses, every activation with the program in front is taken for
+// a click.
+EntryResponse respond(const EntryActivation& activation);
+
+}  // namespace rebus

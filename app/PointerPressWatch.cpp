@@ -1,0 +1,93 @@
+#include "app/PointerPressWatch.h"
+
+#include <QSocketNotifier>
+#include <cstdlib>
+#include <xcb/xcb.h>
+#include <xcb/xinput.h>
+
+namespace rebus {
+
+namespace {
+
+// Raw events reach every client that selects them on the root window whatever
+// grab is active (the panel grabs the pointer on a press) only from XInput
+// 2.1 on; touch needs 2.2.
+constexpr uint16_t kMajor = 2, kMinor = 2;
+
+bool selectRawPresses(xcb_connection_t* c, int screenNumber) {
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (; screens.rem && screenNumber > 0; --screenNumber) xcb_screen_next(&screens);
+    const xcb_screen_t* screen = screens.rem ? screens.data : nullptr;
+    if (!screen) return false;
+    struct {
+        xcb_input_event_mask_t head;
+        uint32_t mask;
+    } select{{XCB_INPUT_DEVICE_ALL, 1},
+             XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE |
+                 XCB_INPUT_XI_EVENT_MASK_RAW_TOUCH_BEGIN | XCB_INPUT_XI_EVENT_MASK_RAW_TOUCH_END};
+    xcb_generic_error_t* error =
+        xcb_request_check(c, xcb_input_xi_select_events_checked(c, screen->root, 1, &select.head));
+    const bool selected = !error;
+    std::free(error);
+    return selected;
+}
+
+// Buttons 4 to 7 are the wheel's steps: scrolling clicks nothing.
+bool isWheel(uint32_t button) { return button >= 4 && button <= 7; }
+
+}  // namespace
+
+PointerPressWatch::PointerPressWatch(MsClock clock) : clock_(std::move(clock)) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return;
+    int screenNumber = 0;
+    connection_ = xcb_connect(display, &screenNumber);
+    if (xcb_connection_has_error(connection_)) return;
+    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(connection_, &xcb_input_id);
+    if (!ext || !ext->present) return;
+    opcode_ = ext->major_opcode;
+    xcb_input_xi_query_version_reply_t* version =
+        xcb_input_xi_query_version_reply(connection_, xcb_input_xi_query_version(connection_, kMajor, kMinor), nullptr);
+    const bool recent = version && (version->major_version > kMajor ||
+                                    (version->major_version == kMajor && version->minor_version >= kMinor));
+    std::free(version);
+    if (!recent || !selectRawPresses(connection_, screenNumber)) return;
+    notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection_), QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { read(); });
+    xcb_flush(connection_);
+}
+
+PointerPressWatch::~PointerPressWatch() {
+    notifier_.reset();
+    if (connection_) xcb_disconnect(connection_);
+}
+
+void PointerPressWatch::read() {
+    if (!notifier_) return;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+        if ((event->response_type & 0x7f) == XCB_GE_GENERIC) {
+            const auto* ge = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
+            if (ge->extension == opcode_)
+                switch (ge->event_type) {
+                case XCB_INPUT_RAW_BUTTON_PRESS:
+                case XCB_INPUT_RAW_BUTTON_RELEASE:
+                    if (!isWheel(reinterpret_cast<const xcb_input_raw_button_press_event_t*>(event)->detail))
+                        last_ = clock_();
+                    break;
+                case XCB_INPUT_RAW_TOUCH_BEGIN:
+                case XCB_INPUT_RAW_TOUCH_END: last_ = clock_(); break;
+                default: break;
+                }
+        }
+        std::free(event);
+    }
+    // The server gone: nothing more will come.
+    if (xcb_connection_has_error(connection_)) notifier_.reset();
+}
+
+std::optional<qint64> PointerPressWatch::lastPress() {
+    read();
+    return last_;
+}
+
+}  // namespace rebus

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <optional>
+
+#include "app/FirstPaint.h"
+
+class QSocketNotifier;
+struct xcb_connection_t;
+
+namespace rebus {
+
+// Learns of every pointer button press and release and every touch begin and
+// end on the display, whichever window they go to (X11, through XInput 2's
+// raw events on the root window). A click on a task-bar button is a press and
+// a release on the panel, another program's window, which no other event
+// tells this program of. Reads on a connection of its own, watched on the
+// thread that creates it; the toolkit's connection is left alone.
+class PointerPressWatch : public QObject {
+public:
+    explicit PointerPressWatch(MsClock clock = steadyClock());
+    ~PointerPressWatch() override;
+
+    // Whether the display tells of presses: false without an X server or
+    // without XInput 2.2.
+    bool watching() const { return notifier_ != nullptr; }
+    // When the last press or release was read (on the clock given); reads
+    // what the server has sent so far first.
+    std::optional<qint64> lastPress();
+
+private:
+    void read();
+
+    MsClock clock_;
+    xcb_connection_t* connection_ = nullptr;
+    uint8_t opcode_ = 0;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    std::optional<qint64> last_;
+};
+
+}  // namespace rebus

@@ -1,0 +1,52 @@
+// The task-bar entry's activation with the quiz in front is a click on its
+// button only when it follows a pointer press or release closely.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "app/EntryActivation.h"
+
+namespace rebus {
+namespace {
+
+constexpr qint64 kWindow = kClickToActivationMs;
+
+struct Case {
+    std::string name;
+    EntryActivation activation;
+    EntryResponse expected;
+};
+
+class EntryActivationTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(EntryActivationTest, Responds) { EXPECT_EQ(respond(GetParam().activation), GetParam().expected); }
+
+using R = EntryResponse;
+INSTANTIATE_TEST_SUITE_P(
+    Table, EntryActivationTest,
+    ::testing::Values(
+        Case{"ClickJustBefore", {true, false, false, true, 12}, R::MinimiseProgram},
+        Case{"ClickAtTheWindowsEnd", {true, false, false, true, kWindow}, R::MinimiseProgram},
+        Case{"PressPastTheWindow", {true, false, false, true, kWindow + 1}, R::PassOn},
+        Case{"PressLongAgo", {true, false, false, true, 60'000}, R::PassOn},
+        Case{"NoPressYet", {true, false, false, true, std::nullopt}, R::PassOn},
+        // The clock went back (a press stamped after the activation was read).
+        Case{"PressAfterTheActivation", {true, false, false, true, -5}, R::PassOn},
+        // The window manager's own focus passing is no click, pressed or not.
+        Case{"WindowManagersOwnAfterAPress", {true, false, true, true, 12}, R::PassOn},
+        // With the quiz not in front the activation goes on as always.
+        Case{"NotInFrontAfterAPress", {false, false, false, true, 12}, R::PassOn},
+        // Without word of presses, every activation in front is a click.
+        Case{"PressesNotWatched", {true, false, false, false, std::nullopt}, R::MinimiseProgram},
+        // The window manager minimised one of the windows and passed the focus
+        // here: the program goes along, whether pressed or not, whether
+        // another window was on its way.
+        Case{"WindowMinimizedNoPress", {true, true, false, true, std::nullopt}, R::MinimiseProgram},
+        Case{"WindowMinimizedWhileOwn", {true, true, true, true, 60'000}, R::MinimiseProgram},
+        Case{"WindowMinimizedNotWatched", {true, true, false, false, std::nullopt}, R::MinimiseProgram},
+        Case{"PressesNotWatchedWindowManagersOwn", {true, false, true, false, std::nullopt}, R::PassOn}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace rebus
