@@ -75,6 +75,7 @@ void QtFlowBinding::showWindow(WindowId id) {
     QWidget* w = windowOf(id);
     std::erase(retiring_, id);  // shown again before it went
     if (!w->isVisible()) {
+        releaseHiddenBesides(id);
         userStatesWhenHidden_[indexOf(id)].clear();  // shown anew, not brought back
         keepOffTaskbar(id);
         returnToPlace(id);
@@ -82,6 +83,19 @@ void QtFlowBinding::showWindow(WindowId id) {
     }
     w->showNormal();
     bringForward(id);
+}
+
+void QtFlowBinding::releaseHiddenBesides(WindowId shown) {
+    // The windows hidden before a window is shown anew are the ones the
+    // player has left behind: they give up their native windows and backing
+    // stores, so that no more windows hold a store than are on the screen.
+    // The window shown keeps its own: one shown again straight after its
+    // hide repaints into the store it has.
+    for (std::size_t i = 0; i < windows_.size(); ++i) {
+        auto* form = dynamic_cast<screens::Form*>(windows_[i]);
+        if (!form || i == indexOf(shown) || !std::exchange(leftBehind_[i], false)) continue;
+        form->releaseNativeWindow();
+    }
 }
 
 QWidget* QtFlowBinding::playersWindow(const QWidget* shown) const {
@@ -161,6 +175,7 @@ void QtFlowBinding::retire() {
         QWidget* w = windowOf(id);
         if (w->isActiveWindow()) inFront_ = false;  // until the next window takes over
         w->hide();
+        leftBehind_[indexOf(id)] = true;
         lastLeft_ = firstPaint_.now();
     }
 }

@@ -71,6 +71,7 @@ protected:
 private:
     QWidget* windowOf(WindowId id) const { return windows_[indexOf(id)]; }
     void keepOffTaskbar(WindowId id) const;
+    void releaseHiddenBesides(WindowId shown);
     void bringForward(WindowId id);
     // Puts a hidden window's frame back where it stood when it was hidden.
     void returnToPlace(WindowId id);
@@ -103,6 +104,10 @@ private:
     std::unique_ptr<ActiveWindowWatch> activeWatch_;
     FirstPaint firstPaint_;
     std::vector<WindowId> retiring_;
+    // Windows the program has taken off the screen since they were last
+    // shown. A window never shown is not among them: it may have a native
+    // window already, made to learn its frame before its first map.
+    std::array<bool, kCreationOrder.size()> leftBehind_{};
     std::optional<qint64> lastLeft_;
 };
 

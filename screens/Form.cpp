@@ -139,6 +139,11 @@ void Form::setOuterSize(QSize size, int layoutPercent) {
 
 void Form::setFocusOrder(std::vector<QWidget*> order) { focusOrder_ = std::move(order); }
 
+void Form::releaseNativeWindow() {
+    if (isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
+    destroy();
+}
+
 void Form::focusFirstControl() {
     // Only when no control has had the focus yet; afterwards the window's
     // focused control gets it back.

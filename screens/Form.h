@@ -82,6 +82,12 @@ public:
     // gets it when the window first becomes active.
     void setFocusOrder(std::vector<QWidget*> order);
 
+    // A hidden window gives its native window back, and with it the backing
+    // store the toolkit keeps for it (4 bytes a device pixel of its client
+    // area, which a hidden window otherwise holds for good). The next show
+    // makes both anew; the widgets, their state and the focus stay.
+    void releaseNativeWindow();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;

@@ -57,6 +57,44 @@ TEST_P(SideWindowsRulesCloseTest, ShowsForm1) {
 INSTANTIATE_TEST_SUITE_P(SideWindows, SideWindowsRulesCloseTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "BesideForm2" : "OverForm1"; });
 
+// A window left behind while the player goes on gives up its native window
+// and is made anew when it comes back. Form1 comes back from the rules twice,
+// left one question before and then two: the second time it has been made
+// anew, and it must stand and look as the first time, with one entry.
+TEST_F(SideWindowsTest, Form1LeftBehindComesBackWholeFromTheRules) {
+    const auto backFromTheRules = [&] {
+        desktop().activate(*window("Form9"));
+        ASSERT_TRUE(waitActive("Form9"));
+        clickCentre("Form9", kForm9CloseButton);
+        ASSERT_TRUE(waitActive("Form1"));
+        pointerAway();
+    };
+    ASSERT_NO_FATAL_FAILURE(firstRestore());
+    ASSERT_NO_FATAL_FAILURE(openRules());
+    ASSERT_NO_FATAL_FAILURE(goOn(1));
+    ASSERT_NO_FATAL_FAILURE(backFromTheRules());
+    const WindowInfo kept = infoOf("Form1");
+    const XWindow keptId = *window("Form1");
+    const QImage looked = clientShot("Form1");
+
+    ASSERT_NO_FATAL_FAILURE(openRules());
+    ASSERT_NO_FATAL_FAILURE(goOn(1));
+    ASSERT_NO_FATAL_FAILURE(goOn(1, 2));
+    ASSERT_TRUE(waitViewable("Form1", false));
+    ASSERT_NO_FATAL_FAILURE(backFromTheRules());
+    const WindowInfo made = infoOf("Form1");
+    ASSERT_NE(*window("Form1"), keptId) << "Form1 was not made anew: nothing here tests a window made anew";
+    EXPECT_EQ(QRect(made.x, made.y, made.width, made.height), QRect(kept.x, kept.y, kept.width, kept.height));
+    EXPECT_TRUE(isViewable("Form3"));
+    const QImage looks = clientShotWhen("Form1", [&](const QImage& shot) { return shot == looked; });
+    EXPECT_TRUE(looks == looked) << "Form1 made anew looks unlike Form1 kept";
+    if (looks != looked) {
+        looked.save(QString::fromStdString(artifact("form1-kept.png")));
+        looks.save(QString::fromStdString(artifact("form1-made-anew.png")));
+    }
+    EXPECT_EQ(taskbarListed().size(), 1u);
+}
+
 TEST_F(SideWindowsTest, HotspotOpensTheCreditsBesideForm3) {
     ASSERT_NO_FATAL_FAILURE(firstRestore());
     ASSERT_NO_FATAL_FAILURE(goOn(2));

@@ -152,10 +152,14 @@ TEST_F(WaylandTest, RulesMinimisedThroughTheirFrameComeBackWhenAskedForAgain) {
     ASSERT_FALSE(form1.contains(rules)) << "the rules lie within Form1: this test cannot tell them apart";
     EXPECT_TRUE(form1.contains(changed(empty, minimised))) << "the rules are still on the screen";
 
+    // Back, wherever the compositor puts them, at their whole size. (The
+    // first change measured may be wider: Form1's default button is drawn
+    // otherwise once Form1 is no longer active, and whether it was active
+    // again when the rules were minimised depends on the compositor.)
     const QImage again = openRules(minimised);
     const QRect back = changed(minimised, again);
-    EXPECT_GE(back.width(), rules.width() - 2) << "the rules did not come back";
-    EXPECT_GE(back.height(), rules.height() - 2) << "the rules did not come back";
+    EXPECT_GE(back.width(), kForm9Outer.width() - 2) << "the rules did not come back";
+    EXPECT_GE(back.height(), kForm9Outer.height() - 2) << "the rules did not come back";
 
     ASSERT_GT(quiz_.pid(), 0);
     ::kill(quiz_.pid(), SIGTERM);
