@@ -18,12 +18,22 @@ FrameWatch::~FrameWatch() {
 void FrameWatch::await(screens::Form* form) {
     if (!form->awaitsFrame()) return;
     waiting_.emplace_back(form);
+    neverShown_.emplace_back(form);
     x11::requestFrameExtents(form);
 }
 
 bool FrameWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    if (waiting_.empty() || eventType != "xcb_generic_event_t") return false;
+    if (eventType != "xcb_generic_event_t") return false;
+    std::erase_if(neverShown_, [](const QPointer<screens::Form>& f) { return !f || f->isVisible(); });
+    if (waiting_.empty() && neverShown_.empty()) return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    constexpr uint8_t kSynthetic = 0x80;
+    if (event->response_type == (XCB_CONFIGURE_NOTIFY | kSynthetic)) {
+        const auto* notice = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+        return std::any_of(neverShown_.begin(), neverShown_.end(), [notice](const QPointer<screens::Form>& f) {
+            return f->internalWinId() == notice->window;
+        });
+    }
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
     const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
     if (notice->state != XCB_PROPERTY_NEW_VALUE || !x11::isFrameExtents(notice->atom)) return false;

@@ -16,6 +16,12 @@ namespace rebus {
 // is taken when its notice arrives, so the user-interface thread never waits
 // for it. A window shown before any answer fits its size once it is framed
 // (screens::Form).
+//
+// Some window managers (openbox) answer the request as if they had framed
+// the window, with a synthetic ConfigureNotify that puts it at its frame's
+// offsets in the full outer size. The toolkit would take that for the
+// window's geometry, after the fit: until a window is first shown, such a
+// notice is dropped.
 class FrameWatch : public QAbstractNativeEventFilter {
 public:
     FrameWatch();
@@ -30,6 +36,7 @@ private:
     void answered(screens::Form* form);
 
     std::vector<QPointer<screens::Form>> waiting_;
+    std::vector<QPointer<screens::Form>> neverShown_;
 };
 
 }  // namespace rebus

@@ -78,6 +78,7 @@ void QtFlowBinding::showWindow(WindowId id) {
         releaseHiddenBesides(id);
         userStatesWhenHidden_[indexOf(id)].clear();  // shown anew, not brought back
         keepOffTaskbar(id);
+        returnToPlace(id);
         placeForShow(w, playersWindow(w));
     }
     w->showNormal();
@@ -129,7 +130,10 @@ void QtFlowBinding::activateWindow(WindowId id) {
 void QtFlowBinding::restoreWindow(WindowId id) {
     QWidget* w = windowOf(id);
     std::erase(retiring_, id);
-    if (!w->isVisible()) keepOffTaskbar(id);
+    if (!w->isVisible()) {
+        keepOffTaskbar(id);
+        returnToPlace(id);
+    }
     w->setWindowState(stateWhenHidden_[indexOf(id)] & ~Qt::WindowMinimized);
     w->show();
 }
@@ -140,6 +144,7 @@ void QtFlowBinding::hideWindow(WindowId id) {
     // The window manager forgets the states of a withdrawn window, and the
     // toolkit follows it: remember them for the program's restore.
     stateWhenHidden_[indexOf(id)] = w->windowState();
+    if (w->isVisible()) placeWhenHidden_[indexOf(id)] = w->pos();
     if (onX11() && w->isVisible()) userStatesWhenHidden_[indexOf(id)] = x11::userStates(w);
     if (!w->isVisible() || std::find(retiring_.begin(), retiring_.end(), id) != retiring_.end()) return;
     // The window leaves the screen once the handler that hid it is done and
@@ -149,6 +154,10 @@ void QtFlowBinding::hideWindow(WindowId id) {
     retiring_.push_back(id);
     QMetaObject::invokeMethod(this, [this] { if (!firstPaint_.anyAwaited()) retire(); }, Qt::QueuedConnection);
     QTimer::singleShot(kLongestRetirementMs, this, [this] { retire(); });
+}
+
+void QtFlowBinding::returnToPlace(WindowId id) {
+    if (const std::optional<QPoint> place = placeWhenHidden_[indexOf(id)]) windowOf(id)->move(*place);
 }
 
 bool QtFlowBinding::ownWindow(const QWindow* window) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -76,6 +77,8 @@ private:
     void keepOffTaskbar(WindowId id) const;
     void releaseHiddenBesides(WindowId shown);
     void bringForward(WindowId id);
+    // Puts a hidden window's frame back where it stood when it was hidden.
+    void returnToPlace(WindowId id);
     // The window the player was using when a window is shown: the active one,
     // or the one last active if a handler has just hidden it.
     QWidget* playersWindow(const QWidget* shown) const;
@@ -91,6 +94,10 @@ private:
     WindowFlow* flow_ = nullptr;
     std::array<QWidget*, kCreationOrder.size()> windows_{};
     std::array<Qt::WindowStates, kCreationOrder.size()> stateWhenHidden_{};
+    // Where each window's frame stood when the program hid it. A window
+    // manager that leaves the frame's extents on a withdrawn window (mutter)
+    // makes the toolkit place it that much higher on its next map.
+    std::array<std::optional<QPoint>, kCreationOrder.size()> placeWhenHidden_{};
     // The window manager's states that the toolkit does not keep (X11 atoms).
     std::array<std::vector<uint32_t>, kCreationOrder.size()> userStatesWhenHidden_{};
     std::function<void()> minimizeProgram_;

@@ -61,10 +61,14 @@ protected:
             desktop().activate(*entry());
     }
     // And to put it away: a click on its entry, or, with no task bar, the
-    // window manager's minimise of the window in front.
+    // window manager's minimise of the window in front; mutter minimises
+    // no window kept out of the task bar, so there "Rebus" itself is
+    // minimised, as a window list would.
     void minimiseByEntry(const std::string& inFront) {
         if (const auto button = entryButton(wm()))
             desktop().click(button->x(), button->y());
+        else if (wm() == WindowManager::Mutter)
+            desktop().tool({"xdotool", "windowminimize", std::to_string(*desktop().windowTitled(pid(), "Rebus"))});
         else
             desktop().tool({"xdotool", "windowminimize", std::to_string(*window(inFront))});
     }
@@ -138,11 +142,17 @@ TEST_P(BindingTest, MinimiseAndRestoreKeepEveryWindowInItsPlaceAndOrder) {
         ASSERT_NO_FATAL_FAILURE(expectRulesOverForm1(rules, after + " restored"));
     }
 
-    // The window manager's own minimise takes the whole quiz along.
+    // The window manager's own minimise takes the whole quiz along. mutter
+    // ignores it: the quiz stays as it is.
     desktop().tool({"xdotool", "windowminimize", std::to_string(*window("Form9"))});
-    expectMinimised("minimised by the window manager");
-    restoreByEntry();
-    ASSERT_NO_FATAL_FAILURE(expectRulesOverForm1(rules, "restored after the window manager's minimise"));
+    if (wm() == WindowManager::Mutter) {
+        std::this_thread::sleep_for(1s);
+        ASSERT_NO_FATAL_FAILURE(expectRulesOverForm1(rules, "mutter asked to minimise the rules"));
+    } else {
+        expectMinimised("minimised by the window manager");
+        restoreByEntry();
+        ASSERT_NO_FATAL_FAILURE(expectRulesOverForm1(rules, "restored after the window manager's minimise"));
+    }
 
     desktop().key("alt+F4");
     ASSERT_TRUE(waitViewable("Form9", false)) << "Alt+F4 did not close the rules";
