@@ -23,12 +23,12 @@ void FrameWatch::await(screens::Form* form) {
 }
 
 bool FrameWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    if (eventType != "xcb_generic_event_t") return false;
-    std::erase_if(neverShown_, [](const QPointer<screens::Form>& f) { return !f || f->isVisible(); });
-    if (waiting_.empty() && neverShown_.empty()) return false;
+    // Every event of the program passes here: nothing to do is decided first.
+    if ((waiting_.empty() && neverShown_.empty()) || eventType != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     constexpr uint8_t kSynthetic = 0x80;
     if (event->response_type == (XCB_CONFIGURE_NOTIFY | kSynthetic)) {
+        std::erase_if(neverShown_, [](const QPointer<screens::Form>& f) { return !f || f->isVisible(); });
         const auto* notice = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
         return std::any_of(neverShown_.begin(), neverShown_.end(), [notice](const QPointer<screens::Form>& f) {
             return f->internalWinId() == notice->window;

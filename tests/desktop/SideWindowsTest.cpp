@@ -63,42 +63,74 @@ TEST_P(SideWindowsRulesCloseTest, ShowsForm1) {
 INSTANTIATE_TEST_SUITE_P(SideWindows, SideWindowsRulesCloseTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "BesideForm2" : "OverForm1"; });
 
+// On the desktop of the other suites, at 200 %, and on a 1366 x 768 screen,
+// where the quiz shrinks its own layout to fit: a window made anew is drawn
+// at the same scale as before.
+struct OnStandardScreen {
+    static constexpr const char* name = "At100";
+    static inline const Screen screen{};
+    static constexpr double quizScale = 0;
+};
+struct OnScreenAt200 {
+    static constexpr const char* name = "At200";
+    static inline const Screen screen{.width = 3840, .height = 2400, .xftDpi = 192};
+    static constexpr double quizScale = 0;
+};
+struct OnSmallScreen {
+    static constexpr const char* name = "On1366x768";
+    static inline const Screen screen{.width = 1366, .height = 768};
+    static constexpr double quizScale = 0.88;
+};
+
+template <typename T>
+class SideWindowsLeftBehindTest : public QuizDesktopTest {
+protected:
+    static void SetUpTestSuite() { startDesktop(T::screen, T::quizScale); }
+};
+class LeftBehindScreenName {
+public:
+    template <typename T>
+    static std::string GetName(int) {
+        return T::name;
+    }
+};
+using LeftBehindScreens = ::testing::Types<OnStandardScreen, OnScreenAt200, OnSmallScreen>;
+TYPED_TEST_SUITE(SideWindowsLeftBehindTest, LeftBehindScreens, LeftBehindScreenName);
+
 // A window left behind while the player goes on gives up its native window
 // and is made anew when it comes back. Form1 comes back from the rules twice,
 // left one question before and then two: the second time it has been made
 // anew, and it must stand and look as the first time, with one entry.
-TEST_F(SideWindowsTest, Form1LeftBehindComesBackWholeFromTheRules) {
+TYPED_TEST(SideWindowsLeftBehindTest, Form1ComesBackWholeFromTheRules) {
     const auto backFromTheRules = [&] {
-        desktop().activate(*window("Form9"));
-        ASSERT_TRUE(waitActive("Form9"));
-        clickCentre("Form9", kForm9CloseButton);
-        ASSERT_TRUE(waitActive("Form1"));
-        pointerAway();
+        this->desktop().activate(*this->window("Form9"));
+        ASSERT_TRUE(this->waitActive("Form9"));
+        this->clickCentre("Form9", kForm9CloseButton);
+        ASSERT_TRUE(this->waitActive("Form1"));
+        this->pointerAway();
     };
-    ASSERT_NO_FATAL_FAILURE(firstRestore());
-    ASSERT_NO_FATAL_FAILURE(openRules());
-    ASSERT_NO_FATAL_FAILURE(goOn(1));
+    ASSERT_NO_FATAL_FAILURE(this->firstRestore());
+    ASSERT_NO_FATAL_FAILURE(this->openRules());
+    ASSERT_NO_FATAL_FAILURE(this->goOn(1));
     ASSERT_NO_FATAL_FAILURE(backFromTheRules());
-    const WindowInfo kept = infoOf("Form1");
-    const XWindow keptId = *window("Form1");
-    const QImage looked = clientShot("Form1");
+    const WindowInfo kept = this->infoOf("Form1");
+    const XWindow keptId = *this->window("Form1");
+    const QImage looked = this->clientShot("Form1");
 
-    ASSERT_NO_FATAL_FAILURE(openRules());
-    ASSERT_NO_FATAL_FAILURE(goOn(1));
-    ASSERT_NO_FATAL_FAILURE(goOn(1, 2));
-    ASSERT_TRUE(waitViewable("Form1", false));
+    ASSERT_NO_FATAL_FAILURE(this->openRules());
+    ASSERT_NO_FATAL_FAILURE(this->goOn(1));
+    ASSERT_NO_FATAL_FAILURE(this->goOn(1, 2));
+    ASSERT_TRUE(this->waitViewable("Form1", false));
     ASSERT_NO_FATAL_FAILURE(backFromTheRules());
-    const WindowInfo made = infoOf("Form1");
-    ASSERT_NE(*window("Form1"), keptId) << "Form1 was not made anew: nothing here tests a window made anew";
+    const WindowInfo made = this->infoOf("Form1");
+    ASSERT_NE(*this->window("Form1"), keptId) << "Form1 was not made anew: nothing here tests a window made anew";
     EXPECT_EQ(QRect(made.x, made.y, made.width, made.height), QRect(kept.x, kept.y, kept.width, kept.height));
-    EXPECT_TRUE(isViewable("Form3"));
-    const QImage looks = clientShotWhen("Form1", [&](const QImage& shot) { return shot == looked; });
+    EXPECT_TRUE(this->isViewable("Form3"));
+    const QImage looks = this->clientShotWhen("Form1", [&](const QImage& shot) { return shot == looked; });
     EXPECT_TRUE(looks == looked) << "Form1 made anew looks unlike Form1 kept";
-    if (looks != looked) {
-        looked.save(QString::fromStdString(artifact("form1-kept.png")));
-        looks.save(QString::fromStdString(artifact("form1-made-anew.png")));
-    }
-    EXPECT_EQ(taskbarListed().size(), 1u);
+    looks.save(QString::fromStdString(this->artifact(this->testName() + "-made-anew.png")));
+    if (looks != looked) looked.save(QString::fromStdString(this->artifact(this->testName() + "-kept.png")));
+    EXPECT_EQ(this->taskbarListed().size(), 1u);
 }
 
 TEST_F(SideWindowsTest, HotspotOpensTheCreditsBesideForm3) {
