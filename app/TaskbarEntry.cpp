@@ -73,9 +73,9 @@ void TaskbarEntry::changeEvent(QEvent* event) {
         // the minimise follows it.
         if (onX11 && presented_ && x11::iconicAndHidden(this)) return;
         if (onX11 && presented_ && !iconicSeen_ && !askedAgain_) {
-            // Some window managers (mutter) map a window that asks to start
-            // minimised as a normal one. Mapped, it can be minimised: that
-            // is no restore by the user.
+            // A window manager that still maps the entry as a normal window
+            // can minimise it once it is mapped: that is no restore by the
+            // user.
             askedAgain_ = true;
             showMinimized();
             return;
