@@ -41,6 +41,15 @@ void TaskbarEntry::present() {
     // The quiz waits for the user: where no task bar shows the entry, the
     // desktop tells the user so.
     if (onX11) {
+        // mutter takes the map request of a window that asks to start
+        // minimised for a request to show it: it minimises the window as it
+        // manages it and restores it at once. Asked to minimise it in the
+        // same breath, right behind the map request, it minimises it again
+        // before it ever shows it. Shown first, the window stays on the
+        // screen however often it is asked again (mutter 43 counts it
+        // minimised already). The others have minimised it by then, and
+        // the request changes nothing.
+        x11::requestIconic(this);
         x11::demandAttention(this, true);
         presses_ = std::make_unique<PointerPressWatch>();
     }
@@ -57,10 +66,16 @@ void TaskbarEntry::changeEvent(QEvent* event) {
     const bool minimized = windowState() & Qt::WindowMinimized;
     if (wasMinimized && !minimized) {
         const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
+        // The toolkit reports the state it read at a property's change. A
+        // window manager that writes WM_STATE Normal as it takes the window
+        // on and Iconic a moment later (mutter) leaves a report of Normal
+        // behind that is out of date by the time it arrives: the report of
+        // the minimise follows it.
+        if (onX11 && presented_ && x11::iconicAndHidden(this)) return;
         if (onX11 && presented_ && !iconicSeen_ && !askedAgain_) {
-            // Some window managers (mutter) map a window that asks to start
-            // minimised as a normal one. Mapped, it can be minimised: that
-            // is no restore by the user.
+            // A window manager that still maps the entry as a normal window
+            // can minimise it once it is mapped: that is no restore by the
+            // user.
             askedAgain_ = true;
             showMinimized();
             return;
@@ -84,9 +99,10 @@ bool TaskbarEntry::nativeEvent(const QByteArray& eventType, void* message, qintp
     const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
     if (x11::isWmState(notice->atom) && x11::iconic(this)) {
         iconicSeen_ = true;
-        // Minimised only now, it asks for attention again: the window
-        // manager drops the request of a window it has just focused.
-        if (askedAgain_) x11::demandAttention(this, true);
+        // Minimised, it asks for attention again: a window manager drops
+        // the request of a window it shows or has just focused (mutter
+        // while the entry is on its way back to the minimised state).
+        x11::demandAttention(this, true);
     }
     return false;
 }

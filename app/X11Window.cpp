@@ -145,6 +145,22 @@ void demandAttention(QWidget* window, bool on) {
     xcb_flush(c);
 }
 
+void requestIconic(QWidget* window) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    xcb_client_message_event_t change{};
+    change.response_type = XCB_CLIENT_MESSAGE;
+    change.format = 32;
+    change.window = static_cast<xcb_window_t>(window->winId());
+    change.type = atom(c, "WM_CHANGE_STATE");
+    constexpr uint32_t kIconicState = 3;
+    change.data.data32[0] = kIconicState;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&change));
+    xcb_flush(c);
+}
+
 bool isWmState(uint32_t a) {
     xcb_connection_t* c = connection();
     return c && a == atom(c, "WM_STATE");
@@ -162,6 +178,23 @@ bool iconic(QWidget* window) {
                      *static_cast<const uint32_t*>(xcb_get_property_value(reply)) == kIconicState;
     std::free(reply);
     return out;
+}
+
+bool iconicAndHidden(QWidget* window) {
+    xcb_connection_t* c = connection();
+    if (!c || !iconic(window)) return false;
+    const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32), nullptr);
+    bool hidden = false;
+    if (reply && reply->format == 32) {
+        const xcb_atom_t wanted = atom(c, "_NET_WM_STATE_HIDDEN");
+        const auto* v = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        const auto* end = v + xcb_get_property_value_length(reply) / 4;
+        hidden = std::find(v, end, wanted) != end;
+    }
+    std::free(reply);
+    return hidden;
 }
 
 uint32_t rootWindow() {

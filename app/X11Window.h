@@ -36,10 +36,17 @@ std::optional<QMargins> frameExtents(QWidget* window);
 // show a notice for it; task bars highlight the entry.
 void demandAttention(QWidget* window, bool on);
 
+// Asks the window manager to minimise a window it manages (WM_CHANGE_STATE
+// Iconic), as a click on its minimise button would.
+void requestIconic(QWidget* window);
+
 // Whether a property change notice is of WM_STATE, and whether the window
 // manager says the window is minimised (WM_STATE Iconic).
 bool isWmState(uint32_t atom);
 bool iconic(QWidget* window);
+// Whether the window manager says so now on both counts the toolkit reads:
+// WM_STATE Iconic and _NET_WM_STATE_HIDDEN.
+bool iconicAndHidden(QWidget* window);
 
 // The window the window manager calls active (_NET_ACTIVE_WINDOW), 0 for
 // none; whether a property change notice is of it; the root window.
