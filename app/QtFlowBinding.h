@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <cstdint>
 #include <QPoint>
 #include <QPointer>
 #include <array>
@@ -52,6 +53,8 @@ public:
     // Or whether the window manager calls one of them active while the
     // program holds no focus (a shaded window), the entry aside.
     bool programInFront() const;
+    // The window of another program that was active last, 0 when none (X11).
+    uint32_t lastOtherActive() const;
     // The program's task-bar entry, whose activation programInFront judges.
     void setTaskbarEntry(QWidget* entry);
     // When each shown window is first painted.
