@@ -42,11 +42,11 @@ inline constexpr qint64 kClickToActivationMs = 300;
 
 // A key chord that chooses the entry in the window manager's switcher
 // (Alt+Tab) ends with a key release that the activation follows as closely.
-// With the program in front, the user meant to leave it: xfwm4 lists its
-// windows in the order they held the focus and leaves out the window that
-// holds it now only if it is listed, so from a window kept off its list (all
-// of the program's but the entry) its Alt+Tab skips the program used last
-// and picks the next one, the entry among them.
+// With the program in front, the user meant to leave it: xfwm4 lists windows
+// in the order they last held the focus, leaves out those kept off the task
+// bar (all of the program's but the entry) and passes over the first one
+// listed, taking it for the window in front; from the program, its Alt+Tab
+// skips the program used last and picks the next one, the entry among them.
 //
 // A click on the entry's button minimises the program in front, and so does
 // the window manager's minimise of one of its windows; a key chord leaves

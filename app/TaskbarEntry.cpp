@@ -102,11 +102,11 @@ void TaskbarEntry::activatedByDesktop() {
     // With one of the program's windows in front, a click on the entry's
     // button minimises the program, and Alt+Tab choosing it (xfwm4) goes on
     // to the program used before. The desktop also activates the entry for
-    // what is neither: a command (wmctrl -a), or
-    // the focus passed here while a window the program asked for is on its
-    // way, or as one of its windows leaves the screen (Alt+F4 on the rules).
-    // The entry itself is never the window the user works in: those
-    // activations go on to the program's active window. A window the window
+    // what is neither: a command (wmctrl -a), or the focus passed here while
+    // a window the program asked for is on its way, or as one of its windows
+    // leaves the screen (Alt+F4 on the rules). The entry itself is never the
+    // window the user works in: those activations go on to the program's
+    // active window. A window the window
     // manager has just minimised passes the focus here too: the program goes
     // with it, as it does once the minimise is reported.
     EntryActivation activation;
