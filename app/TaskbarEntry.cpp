@@ -7,6 +7,7 @@
 
 #include "flow/WindowFlow.h"
 #include "app/EntryActivation.h"
+#include "app/EntryFocusOrder.h"
 #include "app/PointerPressWatch.h"
 #include "app/QtFlowBinding.h"
 #include "app/X11Window.h"
@@ -43,6 +44,7 @@ void TaskbarEntry::present() {
     if (onX11) {
         x11::demandAttention(this, true);
         presses_ = std::make_unique<PointerPressWatch>();
+        focusOrder_ = std::make_unique<EntryFocusOrder>(uint32_t(winId()));
     }
 }
 

@@ -5,6 +5,7 @@
 
 namespace rebus {
 
+class EntryFocusOrder;
 class PointerPressWatch;
 class QtFlowBinding;
 class WindowFlow;
@@ -50,6 +51,7 @@ private:
     bool iconicSeen_ = false;
     bool askedAgain_ = false;
     std::unique_ptr<PointerPressWatch> presses_;
+    std::unique_ptr<EntryFocusOrder> focusOrder_;
 };
 
 // The entry's title: the program file's name up to its first dot, capitalised.

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <cstdlib>
@@ -211,6 +212,34 @@ bool activateOther(uint32_t window) {
                    reinterpret_cast<const char*>(&request));
     xcb_flush(c);
     return true;
+}
+
+bool ownWindow(uint32_t id) {
+    const QWindowList windows = QGuiApplication::allWindows();
+    return id && std::any_of(windows.begin(), windows.end(),
+                             [id](const QWindow* w) { return w->handle() && uint32_t(w->winId()) == id; });
+}
+
+std::optional<FocusPass> passFocusThrough(uint32_t through, uint32_t window) {
+    xcb_connection_t* c = connection();
+    if (!c) return std::nullopt;
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const bool holds = focus && focus->focus == window;
+    std::free(focus);
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, through), nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    if (!holds || !viewable) return std::nullopt;
+    // One server grab: no other client's request comes between the two.
+    xcb_grab_server(c);
+    const xcb_void_cookie_t first =
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, through, XCB_CURRENT_TIME);
+    const xcb_void_cookie_t second =
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    xcb_ungrab_server(c);
+    xcb_flush(c);
+    return FocusPass{uint16_t(first.sequence), uint16_t(second.sequence)};
 }
 
 void makeShapeEmpty(QWidget* window) {

@@ -51,6 +51,16 @@ uint32_t rootWindow();
 // switcher does, if it still manages the window; false when it does not.
 bool activateOther(uint32_t window);
 
+// Whether the window is one of the program's (menus and tool tips among them).
+bool ownWindow(uint32_t window);
+
+// Gives the input focus to `through` and at once back to `window`, which
+// holds it, if it does; the sequence numbers of the two requests.
+struct FocusPass {
+    uint16_t first, second;
+};
+std::optional<FocusPass> passFocusThrough(uint32_t through, uint32_t window);
+
 // An empty shape: the window is neither seen nor hit by the mouse.
 void makeShapeEmpty(QWidget* window);
 
