@@ -44,7 +44,9 @@ void TaskbarEntry::present() {
     if (onX11) {
         x11::demandAttention(this, true);
         presses_ = std::make_unique<PointerPressWatch>();
-        focusOrder_ = std::make_unique<EntryFocusOrder>(uint32_t(winId()));
+        // Only xfwm4 passes over the first window of its Alt+Tab list; KWin
+        // picks a window the pass has put behind the entry instead.
+        if (x11::windowManagerName() == "Xfwm4") focusOrder_ = std::make_unique<EntryFocusOrder>(uint32_t(winId()));
     }
 }
 

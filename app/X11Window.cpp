@@ -214,6 +214,26 @@ bool activateOther(uint32_t window) {
     return true;
 }
 
+std::string windowManagerName() {
+    xcb_connection_t* c = connection();
+    if (!c) return {};
+    const auto read = [c](xcb_window_t w, xcb_atom_t property, xcb_atom_t type) {
+        xcb_get_property_reply_t* reply =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 256), nullptr);
+        std::string out;
+        if (reply && xcb_get_property_value_length(reply) > 0)
+            out.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                       size_t(xcb_get_property_value_length(reply)) * (reply->format / 8));
+        std::free(reply);
+        return out;
+    };
+    const std::string check = read(rootWindow(), atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (check.size() < 4) return {};
+    uint32_t wm = 0;
+    std::memcpy(&wm, check.data(), 4);
+    return read(wm, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"));
+}
+
 bool ownWindow(uint32_t id) {
     const QWindowList windows = QGuiApplication::allWindows();
     return id && std::any_of(windows.begin(), windows.end(),
