@@ -7,7 +7,6 @@
 
 #include "flow/WindowFlow.h"
 #include "app/EntryActivation.h"
-#include "app/EntryFocusOrder.h"
 #include "app/PointerPressWatch.h"
 #include "app/QtFlowBinding.h"
 #include "app/X11Window.h"
@@ -44,9 +43,6 @@ void TaskbarEntry::present() {
     if (onX11) {
         x11::demandAttention(this, true);
         presses_ = std::make_unique<PointerPressWatch>();
-        // Only xfwm4 passes over the first window of its Alt+Tab list; KWin
-        // picks a window the pass has put behind the entry instead.
-        if (x11::windowManagerName() == "Xfwm4") focusOrder_ = std::make_unique<EntryFocusOrder>(uint32_t(winId()));
     }
 }
 

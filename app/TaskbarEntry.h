@@ -5,7 +5,6 @@
 
 namespace rebus {
 
-class EntryFocusOrder;
 class PointerPressWatch;
 class QtFlowBinding;
 class WindowFlow;
@@ -51,7 +50,6 @@ private:
     bool iconicSeen_ = false;
     bool askedAgain_ = false;
     std::unique_ptr<PointerPressWatch> presses_;
-    std::unique_ptr<EntryFocusOrder> focusOrder_;
 };
 
 // The entry's title: the program file's name up to its first dot, capitalised.
