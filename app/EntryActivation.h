@@ -43,12 +43,12 @@ inline constexpr qint64 kClickToActivationMs = 300;
 // A key chord that chooses the entry in the window manager's switcher
 // (Alt+Tab) ends with a key release that the activation follows as closely:
 // xfwm4 activated the entry 68 to 93 ms after xdotool's alt+Tab on a loaded
-// machine.
-// With the program in front, the user meant to leave it: xfwm4 lists windows
-// in the order they last held the focus, leaves out those kept off the task
-// bar (all of the program's but the entry) and passes over the first one
-// listed, taking it for the window in front; from the program, its Alt+Tab
-// skips the program used last and picks the next one, the entry among them.
+// machine. With the program in front, the user meant to leave it: xfwm4
+// lists windows in the order they last held the focus, leaves out those kept
+// off the task bar (all of the program's but the entry) and passes over the
+// first one listed, taking it for the window in front; from the program, its
+// Alt+Tab skips the program used last and picks the next one, the entry
+// among them.
 //
 // A click on the entry's button minimises the program in front, and so does
 // the window manager's minimise of one of its windows; a key chord leaves

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <cstdint>
 #include <QPoint>
 #include <QPointer>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
