@@ -7,7 +7,8 @@
 
 namespace rebus {
 
-ActiveWindowWatch::ActiveWindowWatch(uint32_t skipped) : skipped_(skipped) {
+ActiveWindowWatch::ActiveWindowWatch(uint32_t skipped, std::function<bool(uint32_t)> own)
+    : skipped_(skipped), own_(std::move(own)) {
     QCoreApplication::instance()->installNativeEventFilter(this);
     update();
 }
@@ -18,7 +19,9 @@ ActiveWindowWatch::~ActiveWindowWatch() {
 
 void ActiveWindowWatch::update() {
     const uint32_t active = x11::activeWindow();
-    if (active != skipped_) last_ = active;
+    if (active == skipped_) return;
+    last_ = active;
+    if (active && !own_(active)) lastOther_ = active;
 }
 
 bool ActiveWindowWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <cstdint>
+#include <functional>
 
 namespace rebus {
 
@@ -12,12 +13,15 @@ namespace rebus {
 class ActiveWindowWatch : public QAbstractNativeEventFilter {
 public:
     // `skipped`: a window whose activation is not recorded (the task-bar
-    // entry, whose activation is what is being judged).
-    explicit ActiveWindowWatch(uint32_t skipped);
+    // entry, whose activation is what is being judged); `own`: whether a
+    // window is one of the program's.
+    ActiveWindowWatch(uint32_t skipped, std::function<bool(uint32_t)> own);
     ~ActiveWindowWatch() override;
 
     // The last window other than the skipped one that was active; 0 when none.
     uint32_t lastActive() const { return last_; }
+    // The last window of another program that was active; 0 when none.
+    uint32_t lastOther() const { return lastOther_; }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -25,7 +29,9 @@ private:
     void update();
 
     uint32_t skipped_;
+    std::function<bool(uint32_t)> own_;
     uint32_t last_ = 0;
+    uint32_t lastOther_ = 0;
 };
 
 }  // namespace rebus

@@ -8,8 +8,9 @@ EntryResponse respond(const EntryActivation& a) {
     if (a.windowMinimized) return EntryResponse::MinimiseProgram;
     if (a.windowManagersOwn) return EntryResponse::PassOn;
     if (!a.pressesWatched) return EntryResponse::MinimiseProgram;
-    const bool followsClick = a.msSincePress && *a.msSincePress >= 0 && *a.msSincePress <= kClickToActivationMs;
-    return followsClick ? EntryResponse::MinimiseProgram : EntryResponse::PassOn;
+    const auto within = [](const std::optional<qint64>& ms) { return ms && *ms >= 0 && *ms <= kClickToActivationMs; };
+    if (within(a.msSincePress)) return EntryResponse::MinimiseProgram;
+    return within(a.msSinceKey) ? EntryResponse::LeaveProgram : EntryResponse::PassOn;
 }
 
 }  // namespace rebus

@@ -20,11 +20,14 @@ struct EntryActivation {
     // and how long ago the last press or release was, if there was one.
     bool pressesWatched = false;
     std::optional<qint64> msSincePress;
+    // How long ago the last key press or release was, if there was one.
+    std::optional<qint64> msSinceKey;
 };
 
 enum class EntryResponse {
     MinimiseProgram,  // a click on the entry's task-bar button
     PassOn,           // to the program's active window
+    LeaveProgram,     // for the window that was active before the program
 };
 
 // A task bar activates the entry on the release of a click on its button,
@@ -37,11 +40,21 @@ enum class EntryResponse {
 // (Alt+Tab, wmctrl -a).
 inline constexpr qint64 kClickToActivationMs = 300;
 
+// A key chord that chooses the entry in the window manager's switcher
+// (Alt+Tab) ends with a key release that the activation follows as closely:
+// xfwm4 activated the entry 68 to 93 ms after xdotool's alt+Tab on a loaded
+// machine. With the program in front, the user meant to leave it: xfwm4
+// lists windows in the order they last held the focus, leaves out those kept
+// off the task bar (all of the program's but the entry) and passes over the
+// first one listed, taking it for the window in front; from the program, its
+// Alt+Tab skips the program used last and picks the next one, the entry
+// among them.
+//
 // A click on the entry's button minimises the program in front, and so does
-// the window manager's minimise of one of its windows; any other
-// activation of the entry goes on to the program's active window. Without
-// word of presses, every activation with the program in front is taken for
-// a click.
+// the window manager's minimise of one of its windows; a key chord leaves
+// the program for the one used before it; any other activation of the entry
+// goes on to the program's active window. Without word of presses, every
+// activation with the program in front is taken for a click.
 EntryResponse respond(const EntryActivation& activation);
 
 }  // namespace rebus

@@ -24,7 +24,8 @@ bool selectRawPresses(xcb_connection_t* c, int screenNumber) {
         uint32_t mask;
     } select{{XCB_INPUT_DEVICE_ALL, 1},
              XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE |
-                 XCB_INPUT_XI_EVENT_MASK_RAW_TOUCH_BEGIN | XCB_INPUT_XI_EVENT_MASK_RAW_TOUCH_END};
+                 XCB_INPUT_XI_EVENT_MASK_RAW_TOUCH_BEGIN | XCB_INPUT_XI_EVENT_MASK_RAW_TOUCH_END |
+                 XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE};
     xcb_generic_error_t* error =
         xcb_request_check(c, xcb_input_xi_select_events_checked(c, screen->root, 1, &select.head));
     const bool selected = !error;
@@ -76,6 +77,8 @@ void PointerPressWatch::read() {
                     break;
                 case XCB_INPUT_RAW_TOUCH_BEGIN:
                 case XCB_INPUT_RAW_TOUCH_END: last_ = clock_(); break;
+                case XCB_INPUT_RAW_KEY_PRESS:
+                case XCB_INPUT_RAW_KEY_RELEASE: lastKey_ = clock_(); break;
                 default: break;
                 }
         }
@@ -88,6 +91,11 @@ void PointerPressWatch::read() {
 std::optional<qint64> PointerPressWatch::lastPress() {
     read();
     return last_;
+}
+
+std::optional<qint64> PointerPressWatch::lastKey() {
+    read();
+    return lastKey_;
 }
 
 }  // namespace rebus

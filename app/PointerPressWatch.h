@@ -15,8 +15,10 @@ namespace rebus {
 // end on the display, whichever window they go to (X11, through XInput 2's
 // raw events on the root window). A click on a task-bar button is a press and
 // a release on the panel, another program's window, which no other event
-// tells this program of. Reads on a connection of its own, watched on the
-// thread that creates it; the toolkit's connection is left alone.
+// tells this program of. Key presses and releases are learnt alike: a window
+// switcher (Alt+Tab) reads the keys under a grab of its own. Reads on a
+// connection of its own, watched on the thread that creates it; the
+// toolkit's connection is left alone.
 class PointerPressWatch : public QObject {
 public:
     explicit PointerPressWatch(MsClock clock = steadyClock());
@@ -28,6 +30,8 @@ public:
     // When the last press or release was read (on the clock given); reads
     // what the server has sent so far first.
     std::optional<qint64> lastPress();
+    // When the last key press or release was read, alike.
+    std::optional<qint64> lastKey();
 
 private:
     void read();
@@ -37,6 +41,7 @@ private:
     uint8_t opcode_ = 0;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::optional<qint64> last_;
+    std::optional<qint64> lastKey_;
 };
 
 }  // namespace rebus

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,6 +53,8 @@ public:
     // Or whether the window manager calls one of them active while the
     // program holds no focus (a shaded window), the entry aside.
     bool programInFront() const;
+    // The window of another program that was active last, 0 when none (X11).
+    uint32_t lastOtherActive() const;
     // The program's task-bar entry, whose activation programInFront judges.
     void setTaskbarEntry(QWidget* entry);
     // When each shown window is first painted.

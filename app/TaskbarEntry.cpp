@@ -116,12 +116,13 @@ void TaskbarEntry::activatedByDesktop() {
     // Restoring the entry activates it too; the restore brings the windows back.
     if (windowState() & Qt::WindowMinimized) return;
     // With one of the program's windows in front, a click on the entry's
-    // button minimises the program. The desktop also activates the entry for
-    // what is no click: a command (wmctrl -a), Alt+Tab choosing it (xfwm4), or
-    // the focus passed here while a window the program asked for is on its
-    // way, or as one of its windows leaves the screen (Alt+F4 on the rules).
-    // The entry itself is never the window the user works in: those
-    // activations go on to the program's active window. A window the window
+    // button minimises the program, and Alt+Tab choosing it (xfwm4) goes on
+    // to the program used before. The desktop also activates the entry for
+    // what is neither: a command (wmctrl -a), or the focus passed here while
+    // a window the program asked for is on its way, or as one of its windows
+    // leaves the screen (Alt+F4 on the rules). The entry itself is never the
+    // window the user works in: those activations go on to the program's
+    // active window. A window the window
     // manager has just minimised passes the focus here too: the program goes
     // with it, as it does once the minimise is reported.
     EntryActivation activation;
@@ -129,12 +130,19 @@ void TaskbarEntry::activatedByDesktop() {
     activation.windowMinimized = activation.programInFront && binding_.windowManagerMinimizedOne();
     activation.windowManagersOwn = binding_.pendingActivation() || binding_.windowJustLeft();
     activation.pressesWatched = presses_ && presses_->watching();
-    if (activation.pressesWatched)
-        if (const std::optional<qint64> press = presses_->lastPress()) activation.msSincePress = steadyClock()() - *press;
-    if (respond(activation) == EntryResponse::MinimiseProgram)
-        minimizeProgram();
-    else
-        flow_.taskbarActivated();
+    if (activation.pressesWatched) {
+        const qint64 now = steadyClock()();
+        if (const std::optional<qint64> press = presses_->lastPress()) activation.msSincePress = now - *press;
+        if (const std::optional<qint64> key = presses_->lastKey()) activation.msSinceKey = now - *key;
+    }
+    switch (respond(activation)) {
+    case EntryResponse::MinimiseProgram: minimizeProgram(); break;
+    case EntryResponse::LeaveProgram:
+        // The quiz stays as it is behind the program the user goes back to.
+        if (x11::activateOther(binding_.lastOtherActive())) break;
+        [[fallthrough]];
+    case EntryResponse::PassOn: flow_.taskbarActivated(); break;
+    }
 }
 
 }  // namespace rebus

@@ -18,7 +18,8 @@ class WindowFlow;
 // minimised brings it back. The window manager activates the entry alike for
 // a click on its button and for other requests (a command, Alt+Tab choosing
 // it): only an activation that follows a pointer press on the display is
-// taken for a click.
+// taken for a click, and one that follows a key for a window switcher's
+// choice, which leaves the program in front for the one used before.
 class TaskbarEntry : public QWidget {
 public:
     TaskbarEntry(WindowFlow& flow, const QtFlowBinding& binding, const QString& title, const QIcon& icon);

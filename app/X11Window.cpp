@@ -219,6 +219,33 @@ uint32_t activeWindow() {
     return out;
 }
 
+bool activateOther(uint32_t window) {
+    xcb_connection_t* c = connection();
+    if (!c || !window) return false;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, rootWindow(), atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096), nullptr);
+    bool managed = false;
+    if (reply && reply->format == 32) {
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        managed = std::find(v, v + xcb_get_property_value_length(reply) / 4, window) !=
+                  v + xcb_get_property_value_length(reply) / 4;
+    }
+    std::free(reply);
+    if (!managed) return false;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = atom(c, "_NET_ACTIVE_WINDOW");
+    // From a pager, which acts for the user: no focus-stealing prevention.
+    request.data.data32[0] = 2;
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, rootWindow(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(c);
+    return true;
+}
+
 void makeShapeEmpty(QWidget* window) {
     xcb_connection_t* c = connection();
     if (!c) return;

@@ -54,6 +54,10 @@ uint32_t activeWindow();
 bool isActiveWindow(uint32_t atom);
 uint32_t rootWindow();
 
+// Asks the window manager to activate another program's window as a window
+// switcher does, if it still manages the window; false when it does not.
+bool activateOther(uint32_t window);
+
 // An empty shape: the window is neither seen nor hit by the mouse.
 void makeShapeEmpty(QWidget* window);
 

@@ -44,6 +44,17 @@ protected:
         return e && desktop().info(*e).wmState == "Iconic";
     }
     bool nothingViewable() { return viewableTitles().empty(); }
+    // Another program: an xmessage window titled `title` at (x, 40). xmessage
+    // does not name its process on its window: it is found by its title.
+    void startOtherProgram(const std::string& title, int x, Child& program, std::optional<XWindow>& found) {
+        program = Child({"xmessage", "-title", title, "-geometry", "+" + std::to_string(x) + "+40", title},
+                        desktop().environment(), Streams{});
+        ASSERT_TRUE(waitUntil([&] {
+            const std::string id = desktop().tool({"xdotool", "search", "--name", "^" + title + "$"}).out;
+            if (!id.empty()) found = std::stoul(id);
+            return found && desktop().info(*found).viewable;
+        })) << title << " did not come up";
+    }
     void expectOneEntry(const std::string& after) {
         // The window manager needs a moment to list a newly mapped window.
         waitUntil([&] { return taskbarListed().size() > 1; }, 700ms);
@@ -171,14 +182,9 @@ TEST_P(BindingTest, MinimiseAndRestoreKeepEveryWindowInItsPlaceAndOrder) {
 // activation of the quiz while it is in front leaves it there.
 TEST_P(BindingTest, AltTabMovesBetweenProgramsAndLeavesTheQuizShown) {
     ASSERT_NO_FATAL_FAILURE(firstRestore());
-    Child other({"xmessage", "-geometry", "+40+40", "another program"}, desktop().environment(), Streams{});
-    // xmessage does not name its process on its window: found by its title.
+    Child other;
     std::optional<XWindow> otherWindow;
-    ASSERT_TRUE(waitUntil([&] {
-        const std::string id = desktop().tool({"xdotool", "search", "--name", "^xmessage$"}).out;
-        if (!id.empty()) otherWindow = std::stoul(id);
-        return otherWindow && desktop().info(*otherWindow).viewable;
-    })) << "xmessage did not come up";
+    ASSERT_NO_FATAL_FAILURE(startOtherProgram("xmessage", 40, other, otherWindow));
     desktop().activate(*window("Form1"));
     ASSERT_TRUE(waitActive("Form1"));
 
@@ -193,6 +199,29 @@ TEST_P(BindingTest, AltTabMovesBetweenProgramsAndLeavesTheQuizShown) {
 
     desktop().requestClose(*window("Form1"));
     expectExitsWithZero();
+}
+
+// With two other programs open, Alt+Tab from the quiz goes to the one used
+// last, not the one before it, though the quiz came to the front by a click
+// of its own, not through "Rebus"; and the next Alt+Tab comes back.
+TEST_P(BindingTest, AltTabFromTheQuizReachesTheProgramUsedLast) {
+    ASSERT_NO_FATAL_FAILURE(firstRestore());
+    Child first, last;
+    std::optional<XWindow> firstWindow, lastWindow;
+    ASSERT_NO_FATAL_FAILURE(startOtherProgram("used-first", 40, first, firstWindow));
+    ASSERT_NO_FATAL_FAILURE(startOtherProgram("used-last", 340, last, lastWindow));
+    for (const XWindow w : {*firstWindow, *lastWindow, *window("Form1")}) {
+        desktop().activate(w);
+        ASSERT_TRUE(waitUntil([&] { return desktop().activeWindow() == w; }));
+    }
+
+    desktop().key("alt+Tab");
+    EXPECT_TRUE(waitUntil([&] { return desktop().activeWindow() == lastWindow; }))
+        << "Alt+Tab did not go to the program used last";
+    EXPECT_TRUE(isViewable("Form1")) << "Alt+Tab hid the quiz";
+
+    desktop().key("alt+Tab");
+    EXPECT_TRUE(waitActive("Form1")) << "Alt+Tab did not come back to the quiz";
 }
 
 // `wmctrl -a Rebus` with the quiz in front: an activation that is no click
