@@ -16,7 +16,8 @@ namespace rebus {
 // raw events on the root window). A click on a task-bar button is a press and
 // a release on the panel, another program's window, which no other event
 // tells this program of. Key presses and releases are learnt alike: a window
-// switcher (Alt+Tab) reads the keys under a grab of its own. Reads on a
+// switcher (Alt+Tab) reads the keys under a grab of its own. Only when the
+// last one came is kept, never which key or button it was. Reads on a
 // connection of its own, watched on the thread that creates it; the
 // toolkit's connection is left alone.
 class PointerPressWatch : public QObject {

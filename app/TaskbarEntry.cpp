@@ -122,9 +122,9 @@ void TaskbarEntry::activatedByDesktop() {
     // a window the program asked for is on its way, or as one of its windows
     // leaves the screen (Alt+F4 on the rules). The entry itself is never the
     // window the user works in: those activations go on to the program's
-    // active window. A window the window
-    // manager has just minimised passes the focus here too: the program goes
-    // with it, as it does once the minimise is reported.
+    // active window. A window the window manager has just minimised passes
+    // the focus here too: the program goes with it, as it does once the
+    // minimise is reported.
     EntryActivation activation;
     activation.programInFront = binding_.programInFront();
     activation.windowMinimized = activation.programInFront && binding_.windowManagerMinimizedOne();
