@@ -9,6 +9,7 @@
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
+#include <utility>
 
 #include "MenuBarEntries.h"
 #include "Poll.h"
@@ -176,14 +177,18 @@ void QuizDesktopTest::clickMenuBarEntry(int index) {
     const int menuBar = form1MenuBar(form1);
     // The pointer away from the bar, so that no entry is drawn highlighted.
     pointerAway();
-    // The bar may not be painted yet when the window has just been mapped.
+    // The bar may not be painted yet when the window has just been mapped,
+    // and what shows there until it is (under mutter, a frame's caption) can
+    // pass for an entry: the bar counts as painted once two shots in a row
+    // find its two entries, "О программе" and "Выход", at the same places.
     const QRect bar(form1.x, form1.y, form1.width, menuBar);
-    std::vector<int> entries;
+    std::vector<int> entries, before;
     waitUntil([&] {
-        entries = menuBarEntryCentres(desktop_->screenshot(), bar);
-        return int(entries.size()) > index;
+        before = std::exchange(entries, menuBarEntryCentres(desktop_->screenshot(), bar));
+        return entries.size() == 2 && entries == before;
     });
-    ASSERT_GT(int(entries.size()), index) << "menu bar entries found: " << entries.size();
+    ASSERT_EQ(entries.size(), 2u) << "menu bar entries found: " << entries.size();
+    ASSERT_LT(index, 2);
     pauseBeforeClickOn("Form1");
     desktop_->click(entries[size_t(index)], form1.y + menuBar / 2);
     lastClick_ = std::chrono::steady_clock::now();
