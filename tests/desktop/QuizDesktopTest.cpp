@@ -180,15 +180,17 @@ void QuizDesktopTest::clickMenuBarEntry(int index) {
     // The bar may not be painted yet when the window has just been mapped,
     // and what shows there until it is (under mutter, a frame's caption) can
     // pass for an entry: the bar counts as painted once two shots in a row
-    // find its two entries, "О программе" and "Выход", at the same places.
+    // find the same entries, the first of them at the bar's left end, where
+    // "О программе" stands.
     const QRect bar(form1.x, form1.y, form1.width, menuBar);
+    const int firstEntryReach = qRound(50 * scale_);
     std::vector<int> entries, before;
     waitUntil([&] {
         before = std::exchange(entries, menuBarEntryCentres(desktop_->screenshot(), bar));
-        return entries.size() == 2 && entries == before;
+        return int(entries.size()) > index && entries == before && entries.front() - bar.left() < firstEntryReach;
     });
-    ASSERT_EQ(entries.size(), 2u) << "menu bar entries found: " << entries.size();
-    ASSERT_LT(index, 2);
+    ASSERT_GT(int(entries.size()), index) << "menu bar entries found: " << entries.size();
+    ASSERT_LT(entries.front() - bar.left(), firstEntryReach) << "the bar's first entry is not at its left end";
     pauseBeforeClickOn("Form1");
     desktop_->click(entries[size_t(index)], form1.y + menuBar / 2);
     lastClick_ = std::chrono::steady_clock::now();
