@@ -38,8 +38,6 @@ void TaskbarEntry::present() {
     const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
     if (onX11) x11::makeShapeEmpty(this);
     showMinimized();
-    // The quiz waits for the user: where no task bar shows the entry, the
-    // desktop tells the user so.
     if (onX11) {
         // mutter takes the map request of a window that asks to start
         // minimised for a request to show it: it minimises the window as it
@@ -50,6 +48,8 @@ void TaskbarEntry::present() {
         // minimised already). The others have minimised it by then, and
         // the request changes nothing.
         x11::requestIconic(this);
+        // The quiz waits for the user: where no task bar shows the entry,
+        // the desktop tells the user so.
         x11::demandAttention(this, true);
         presses_ = std::make_unique<PointerPressWatch>();
     }
