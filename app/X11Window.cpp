@@ -4,13 +4,11 @@
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
@@ -35,35 +33,6 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     std::free(reply);
     known.emplace(name, a);
     return a;
-}
-
-// A client message to the window manager about `window` (EWMH and ICCCM
-// requests go to the root window).
-void sendToWindowManager(xcb_connection_t* c, xcb_window_t window, const char* type, std::array<uint32_t, 5> data) {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = atom(c, type);
-    std::copy(data.begin(), data.end(), message.data.data32);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(c);
-}
-
-// The 32-bit values of a list property (atoms, windows), empty when unset.
-std::vector<uint32_t> values(xcb_connection_t* c, xcb_window_t window, const char* property, xcb_atom_t type,
-                             uint32_t longest) {
-    std::vector<uint32_t> out;
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, atom(c, property), type, 0, longest), nullptr);
-    if (reply && reply->format == 32) {
-        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        out.assign(v, v + xcb_get_property_value_length(reply) / 4);
-    }
-    std::free(reply);
-    return out;
 }
 
 }  // namespace
@@ -92,9 +61,16 @@ std::vector<uint32_t> userStates(QWidget* window) {
     std::vector<uint32_t> out;
     xcb_connection_t* c = connection();
     if (!c) return out;
-    const xcb_atom_t userMade[] = {atom(c, "_NET_WM_STATE_SHADED"), atom(c, "_NET_WM_STATE_STICKY")};
-    for (const uint32_t state : values(c, static_cast<xcb_window_t>(window->winId()), "_NET_WM_STATE", XCB_ATOM_ATOM, 32))
-        if (std::find(std::begin(userMade), std::end(userMade), state) != std::end(userMade)) out.push_back(state);
+    const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32), nullptr);
+    if (reply && reply->format == 32) {
+        const xcb_atom_t userMade[] = {atom(c, "_NET_WM_STATE_SHADED"), atom(c, "_NET_WM_STATE_STICKY")};
+        const auto* v = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+            if (std::find(std::begin(userMade), std::end(userMade), v[i]) != std::end(userMade)) out.push_back(v[i]);
+    }
+    std::free(reply);
     return out;
 }
 
@@ -123,8 +99,17 @@ bool isFrameExtents(uint32_t a) {
 }
 
 void requestFrameExtents(QWidget* window) {
-    if (xcb_connection_t* c = connection())
-        sendToWindowManager(c, static_cast<xcb_window_t>(window->winId()), "_NET_REQUEST_FRAME_EXTENTS", {});
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = static_cast<xcb_window_t>(window->winId());
+    request.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(c);
 }
 
 void demandAttention(QWidget* window, bool on) {
@@ -145,15 +130,35 @@ void demandAttention(QWidget* window, bool on) {
     hints[0] = on ? hints[0] | kUrgencyHint : hints[0] & ~kUrgencyHint;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
 
-    // _NET_WM_STATE of a managed window changes through the window manager:
-    // add or remove, the state, and 1 for a request from an application.
-    sendToWindowManager(c, id, "_NET_WM_STATE", {on ? 1u : 0u, atom(c, "_NET_WM_STATE_DEMANDS_ATTENTION"), 0, 1, 0});
+    // _NET_WM_STATE of a managed window changes through the window manager.
+    xcb_client_message_event_t state{};
+    state.response_type = XCB_CLIENT_MESSAGE;
+    state.format = 32;
+    state.window = id;
+    state.type = atom(c, "_NET_WM_STATE");
+    state.data.data32[0] = on ? 1 : 0;  // add, remove
+    state.data.data32[1] = atom(c, "_NET_WM_STATE_DEMANDS_ATTENTION");
+    state.data.data32[3] = 1;  // from an application
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&state));
+    xcb_flush(c);
 }
 
 void requestIconic(QWidget* window) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    xcb_client_message_event_t change{};
+    change.response_type = XCB_CLIENT_MESSAGE;
+    change.format = 32;
+    change.window = static_cast<xcb_window_t>(window->winId());
+    change.type = atom(c, "WM_CHANGE_STATE");
     constexpr uint32_t kIconicState = 3;
-    if (xcb_connection_t* c = connection())
-        sendToWindowManager(c, static_cast<xcb_window_t>(window->winId()), "WM_CHANGE_STATE", {kIconicState});
+    change.data.data32[0] = kIconicState;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&change));
+    xcb_flush(c);
 }
 
 bool isWmState(uint32_t a) {
@@ -178,9 +183,18 @@ bool iconic(QWidget* window) {
 bool iconicAndHidden(QWidget* window) {
     xcb_connection_t* c = connection();
     if (!c || !iconic(window)) return false;
-    const std::vector<uint32_t> states =
-        values(c, static_cast<xcb_window_t>(window->winId()), "_NET_WM_STATE", XCB_ATOM_ATOM, 32);
-    return std::find(states.begin(), states.end(), atom(c, "_NET_WM_STATE_HIDDEN")) != states.end();
+    const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32), nullptr);
+    bool hidden = false;
+    if (reply && reply->format == 32) {
+        const xcb_atom_t wanted = atom(c, "_NET_WM_STATE_HIDDEN");
+        const auto* v = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        const auto* end = v + xcb_get_property_value_length(reply) / 4;
+        hidden = std::find(v, end, wanted) != end;
+    }
+    std::free(reply);
+    return hidden;
 }
 
 uint32_t rootWindow() {
@@ -208,11 +222,27 @@ uint32_t activeWindow() {
 bool activateOther(uint32_t window) {
     xcb_connection_t* c = connection();
     if (!c || !window) return false;
-    const std::vector<uint32_t> managed = values(c, rootWindow(), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW, 4096);
-    if (std::find(managed.begin(), managed.end(), window) == managed.end()) return false;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, rootWindow(), atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096), nullptr);
+    bool managed = false;
+    if (reply && reply->format == 32) {
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        managed = std::find(v, v + xcb_get_property_value_length(reply) / 4, window) !=
+                  v + xcb_get_property_value_length(reply) / 4;
+    }
+    std::free(reply);
+    if (!managed) return false;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = atom(c, "_NET_ACTIVE_WINDOW");
     // From a pager, which acts for the user: no focus-stealing prevention.
-    constexpr uint32_t kFromPager = 2;
-    sendToWindowManager(c, window, "_NET_ACTIVE_WINDOW", {kFromPager, XCB_CURRENT_TIME});
+    request.data.data32[0] = 2;
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, rootWindow(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(c);
     return true;
 }
 
