@@ -27,13 +27,6 @@ namespace {
 bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
-// Any window of the program's, menus and tool tips among them.
-bool programsOwn(uint32_t id) {
-    const QWindowList windows = QGuiApplication::allWindows();
-    return std::any_of(windows.begin(), windows.end(),
-                       [id](const QWindow* w) { return w->handle() && uint32_t(w->winId()) == id; });
-}
-
 }  // namespace
 
 QtFlowBinding::QtFlowBinding()
@@ -46,7 +39,7 @@ QtFlowBinding::QtFlowBinding()
 QtFlowBinding::~QtFlowBinding() = default;
 
 void QtFlowBinding::setTaskbarEntry(QWidget* entry) {
-    if (onX11()) activeWatch_ = std::make_unique<ActiveWindowWatch>(uint32_t(entry->winId()), programsOwn);
+    if (onX11()) activeWatch_ = std::make_unique<ActiveWindowWatch>(uint32_t(entry->winId()), x11::ownWindow);
 }
 
 uint32_t QtFlowBinding::lastOtherActive() const { return activeWatch_ ? activeWatch_->lastOther() : 0; }

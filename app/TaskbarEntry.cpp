@@ -3,10 +3,12 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QTimer>
 #include <xcb/xcb.h>
 
 #include "flow/WindowFlow.h"
 #include "app/EntryActivation.h"
+#include "app/EntryFocusOrder.h"
 #include "app/PointerPressWatch.h"
 #include "app/QtFlowBinding.h"
 #include "app/X11Window.h"
@@ -52,6 +54,9 @@ void TaskbarEntry::present() {
         // the desktop tells the user so.
         x11::demandAttention(this, true);
         presses_ = std::make_unique<PointerPressWatch>();
+        if (EntryFocusOrder::neededUnder(x11::windowManagerName()))
+            focusOrder_ = std::make_unique<EntryFocusOrder>(
+                uint32_t(winId()), [this] { return !binding_.pendingActivation() && !binding_.windowJustLeft(); });
     }
 }
 
@@ -113,8 +118,12 @@ bool TaskbarEntry::event(QEvent* event) {
 }
 
 void TaskbarEntry::activatedByDesktop() {
+    const qint64 now = steadyClock()();
     // Restoring the entry activates it too; the restore brings the windows back.
-    if (windowState() & Qt::WindowMinimized) return;
+    if (windowState() & Qt::WindowMinimized) {
+        broughtForward_ = now;
+        return;
+    }
     // With one of the program's windows in front, a click on the entry's
     // button minimises the program, and Alt+Tab choosing it (xfwm4) goes on
     // to the program used before. The desktop also activates the entry for
@@ -128,21 +137,40 @@ void TaskbarEntry::activatedByDesktop() {
     EntryActivation activation;
     activation.programInFront = binding_.programInFront();
     activation.windowMinimized = activation.programInFront && binding_.windowManagerMinimizedOne();
-    activation.windowManagersOwn = binding_.pendingActivation() || binding_.windowJustLeft();
+    // One click or key chord brings the program forward once: mutter
+    // activated the entry a second time for one Alt+Tab from another
+    // program, after the first had brought the quiz to the front, where it
+    // would have been taken for a second Alt+Tab, away from the quiz again.
+    const bool echo = broughtForward_ && now - *broughtForward_ <= kClickToActivationMs;
+    activation.windowManagersOwn = binding_.pendingActivation() || binding_.windowJustLeft() || echo;
     activation.pressesWatched = presses_ && presses_->watching();
     if (activation.pressesWatched) {
-        const qint64 now = steadyClock()();
         if (const std::optional<qint64> press = presses_->lastPress()) activation.msSincePress = now - *press;
         if (const std::optional<qint64> key = presses_->lastKey()) activation.msSinceKey = now - *key;
     }
+    if (!activation.programInFront) broughtForward_ = now;
     switch (respond(activation)) {
     case EntryResponse::MinimiseProgram: minimizeProgram(); break;
     case EntryResponse::LeaveProgram:
         // The quiz stays as it is behind the program the user goes back to.
         if (x11::activateOther(binding_.lastOtherActive())) break;
         [[fallthrough]];
-    case EntryResponse::PassOn: flow_.taskbarActivated(); break;
+    case EntryResponse::PassOn:
+        if (activation.programInFront) passOnOnceSettled();
+        else flow_.taskbarActivated();
+        break;
     }
+}
+
+void TaskbarEntry::passOnOnceSettled() {
+    // xfwm4 passes the focus here from a window it minimises before it marks
+    // that window minimised (1 run in 5); passed on at once, the activation
+    // brought the window back. Once the mark is in, the program has gone
+    // along with the window; and if the window manager has moved the focus
+    // on by itself, nothing is left to do.
+    QTimer::singleShot(kSettleMs, this, [this] {
+        if (isActiveWindow() && !(windowState() & Qt::WindowMinimized)) flow_.taskbarActivated();
+    });
 }
 
 }  // namespace rebus

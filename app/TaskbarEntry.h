@@ -2,9 +2,11 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 namespace rebus {
 
+class EntryFocusOrder;
 class PointerPressWatch;
 class QtFlowBinding;
 class WindowFlow;
@@ -40,6 +42,10 @@ protected:
 
 private:
     void activatedByDesktop();
+    // Goes on to the program's active window once the window manager is done
+    // with what it passed the focus here for.
+    void passOnOnceSettled();
+    static constexpr int kSettleMs = 100;
 
     WindowFlow& flow_;
     const QtFlowBinding& binding_;
@@ -50,6 +56,9 @@ private:
     bool iconicSeen_ = false;
     bool askedAgain_ = false;
     std::unique_ptr<PointerPressWatch> presses_;
+    // When an activation of the entry last brought the program forward.
+    std::optional<qint64> broughtForward_;
+    std::unique_ptr<EntryFocusOrder> focusOrder_;
 };
 
 // The entry's title: the program file's name up to its first dot, capitalised.

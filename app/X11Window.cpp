@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <cstdlib>
@@ -244,6 +245,54 @@ bool activateOther(uint32_t window) {
                    reinterpret_cast<const char*>(&request));
     xcb_flush(c);
     return true;
+}
+
+std::string windowManagerName() {
+    xcb_connection_t* c = connection();
+    if (!c) return {};
+    const auto read = [c](xcb_window_t w, xcb_atom_t property, xcb_atom_t type) {
+        xcb_get_property_reply_t* reply =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 256), nullptr);
+        std::string out;
+        if (reply && xcb_get_property_value_length(reply) > 0)
+            out.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                       size_t(xcb_get_property_value_length(reply)) * (reply->format / 8));
+        std::free(reply);
+        return out;
+    };
+    const std::string check = read(rootWindow(), atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (check.size() < 4) return {};
+    uint32_t wm = 0;
+    std::memcpy(&wm, check.data(), 4);
+    return read(wm, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"));
+}
+
+bool ownWindow(uint32_t id) {
+    const QWindowList windows = QGuiApplication::allWindows();
+    return id && std::any_of(windows.begin(), windows.end(),
+                             [id](const QWindow* w) { return w->handle() && uint32_t(w->winId()) == id; });
+}
+
+std::optional<FocusPass> passFocusThrough(uint32_t through, uint32_t window) {
+    xcb_connection_t* c = connection();
+    if (!c) return std::nullopt;
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const bool holds = focus && focus->focus == window;
+    std::free(focus);
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, through), nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    if (!holds || !viewable) return std::nullopt;
+    // One server grab: no other client's request comes between the two.
+    xcb_grab_server(c);
+    const xcb_void_cookie_t first =
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, through, XCB_CURRENT_TIME);
+    const xcb_void_cookie_t second =
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    xcb_ungrab_server(c);
+    xcb_flush(c);
+    return FocusPass{uint16_t(first.sequence), uint16_t(second.sequence)};
 }
 
 void makeShapeEmpty(QWidget* window) {

@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -57,6 +58,20 @@ uint32_t rootWindow();
 // Asks the window manager to activate another program's window as a window
 // switcher does, if it still manages the window; false when it does not.
 bool activateOther(uint32_t window);
+
+// The running window manager's name as it gives it (_NET_WM_NAME of its
+// _NET_SUPPORTING_WM_CHECK window); empty when none says.
+std::string windowManagerName();
+
+// Whether the window is one of the program's (menus and tool tips among them).
+bool ownWindow(uint32_t window);
+
+// Gives the input focus to `through` and at once back to `window`, which
+// holds it, if it does; the sequence numbers of the two requests.
+struct FocusPass {
+    uint16_t first, second;
+};
+std::optional<FocusPass> passFocusThrough(uint32_t through, uint32_t window);
 
 // An empty shape: the window is neither seen nor hit by the mouse.
 void makeShapeEmpty(QWidget* window);

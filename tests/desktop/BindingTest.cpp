@@ -188,13 +188,13 @@ TEST_P(BindingTest, AltTabMovesBetweenProgramsAndLeavesTheQuizShown) {
     desktop().activate(*window("Form1"));
     ASSERT_TRUE(waitActive("Form1"));
 
-    desktop().key("alt+Tab");
+    desktop().switchWindows();
     EXPECT_TRUE(waitUntil([&] { return desktop().activeWindow() == otherWindow; })) << "Alt+Tab did not leave the quiz";
     std::this_thread::sleep_for(1s);
     EXPECT_TRUE(isViewable("Form1")) << "Alt+Tab hid the quiz";
     EXPECT_FALSE(entryIconic()) << "Alt+Tab minimised the quiz";
 
-    desktop().key("alt+Tab");
+    desktop().switchWindows();
     EXPECT_TRUE(waitActive("Form1")) << "Alt+Tab did not come back to the quiz";
 
     desktop().requestClose(*window("Form1"));
@@ -215,12 +215,12 @@ TEST_P(BindingTest, AltTabFromTheQuizReachesTheProgramUsedLast) {
         ASSERT_TRUE(waitUntil([&] { return desktop().activeWindow() == w; }));
     }
 
-    desktop().key("alt+Tab");
+    desktop().switchWindows();
     EXPECT_TRUE(waitUntil([&] { return desktop().activeWindow() == lastWindow; }))
         << "Alt+Tab did not go to the program used last";
     EXPECT_TRUE(isViewable("Form1")) << "Alt+Tab hid the quiz";
 
-    desktop().key("alt+Tab");
+    desktop().switchWindows();
     EXPECT_TRUE(waitActive("Form1")) << "Alt+Tab did not come back to the quiz";
 }
 

@@ -317,6 +317,14 @@ void Desktop::click(int x, int y) const {
 
 void Desktop::key(const std::string& keys) const { tool({"xdotool", "key", "--clearmodifiers", keys}); }
 
+void Desktop::switchWindows() const {
+    // xdotool's chord alt+Tab lets Alt go a few milliseconds after Tab.
+    // KWin's switcher grabs the keyboard as it opens and waits for Alt to go:
+    // a release that came first it never sees, and it stays open, choosing
+    // nothing (3 of 6 tries; 8 of 8 switched with Alt held this long).
+    tool({"xdotool", "keydown", "--clearmodifiers", "alt", "key", "Tab", "sleep", "0.25", "keyup", "alt"});
+}
+
 void Desktop::activate(XWindow window) const { tool({"wmctrl", "-i", "-a", hex(window)}); }
 
 void Desktop::requestClose(XWindow window) const { tool({"wmctrl", "-i", "-c", hex(window)}); }
