@@ -254,9 +254,10 @@ std::string windowManagerName() {
         xcb_get_property_reply_t* reply =
             xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 256), nullptr);
         std::string out;
+        // The length is counted in bytes, whatever the property's format.
         if (reply && xcb_get_property_value_length(reply) > 0)
             out.assign(static_cast<const char*>(xcb_get_property_value(reply)),
-                       size_t(xcb_get_property_value_length(reply)) * (reply->format / 8));
+                       size_t(xcb_get_property_value_length(reply)));
         std::free(reply);
         return out;
     };
