@@ -318,10 +318,9 @@ void Desktop::click(int x, int y) const {
 void Desktop::key(const std::string& keys) const { tool({"xdotool", "key", "--clearmodifiers", keys}); }
 
 void Desktop::switchWindows() const {
-    // xdotool's chord alt+Tab lets Alt go a few milliseconds after Tab.
-    // KWin's switcher grabs the keyboard as it opens and waits for Alt to go:
-    // a release that came first it never sees, and it stays open, choosing
-    // nothing (3 of 6 tries; 8 of 8 switched with Alt held this long).
+    // xdotool's chord alt+Tab lets Alt go a few milliseconds after Tab, as
+    // no person does: KWin then switched nothing in 7 of 18 tries, and with
+    // Alt held this long it switched in 8 of 8.
     tool({"xdotool", "keydown", "--clearmodifiers", "alt", "key", "Tab", "sleep", "0.25", "keyup", "alt"});
 }
 
