@@ -78,11 +78,16 @@ void TaskbarEntry::changeEvent(QEvent* event) {
         // the minimise follows it.
         if (onX11 && presented_ && x11::iconicAndHidden(this)) return;
         if (onX11 && presented_ && !iconicSeen_ && !askedAgain_) {
-            // A window manager that still maps the entry as a normal window
-            // can minimise it once it is mapped: that is no restore by the
-            // user.
+            // A window manager that maps the entry as a normal window
+            // (mutter) minimises it a moment later, as asked with the map
+            // request: that is no restore by the user. Asked again at once,
+            // mutter now and then applied the second request after the
+            // user's restore and hid the quiz again. Only a window manager
+            // that let the first request go is asked again.
             askedAgain_ = true;
-            showMinimized();
+            QTimer::singleShot(kAskAgainMs, this, [this] {
+                if (!iconicSeen_ && !(windowState() & Qt::WindowMinimized) && !x11::iconic(this)) showMinimized();
+            });
             return;
         }
         if (onX11) x11::demandAttention(this, false);

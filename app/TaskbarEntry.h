@@ -46,6 +46,10 @@ private:
     // with what it passed the focus here for.
     void passOnOnceSettled();
     static constexpr int kSettleMs = 100;
+    // How long a window manager that maps the entry as a normal window has
+    // to minimise it before it is asked again; no user restores a program
+    // this soon after it starts.
+    static constexpr int kAskAgainMs = 500;
 
     WindowFlow& flow_;
     const QtFlowBinding& binding_;
