@@ -318,10 +318,13 @@ void Desktop::click(int x, int y) const {
 void Desktop::key(const std::string& keys) const { tool({"xdotool", "key", "--clearmodifiers", keys}); }
 
 void Desktop::switchWindows() const {
-    // xdotool's chord alt+Tab lets Alt go a few milliseconds after Tab, as
-    // no person does: KWin then switched nothing in 7 of 18 tries, and with
-    // Alt held this long it switched in 8 of 8.
-    tool({"xdotool", "keydown", "--clearmodifiers", "alt", "key", "Tab", "sleep", "0.25", "keyup", "alt"});
+    // As a person presses it: a moment after the window they leave came to
+    // the front, and with Alt held down. Pressed within milliseconds of the
+    // focus's arrival, mutter now and then switched nothing (1 of 14 tries;
+    // 30 of 30 switched after the pause). xdotool's chord alt+Tab lets Alt
+    // go a few milliseconds after Tab: KWin then switched nothing in 7 of 18
+    // tries, and with Alt held this long it switched in 8 of 8.
+    tool({"xdotool", "sleep", "0.3", "keydown", "--clearmodifiers", "alt", "key", "Tab", "sleep", "0.25", "keyup", "alt"});
 }
 
 void Desktop::activate(XWindow window) const { tool({"wmctrl", "-i", "-a", hex(window)}); }
