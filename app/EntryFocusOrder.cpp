@@ -7,14 +7,12 @@
 
 namespace rebus {
 
-std::optional<EntryFocusOrder::Route> EntryFocusOrder::routeUnder(std::string_view windowManager) {
-    if (windowManager == "Xfwm4" || windowManager == "Openbox") return Route::Server;
-    if (windowManager == "Mutter") return Route::WindowManager;
-    return std::nullopt;
+bool EntryFocusOrder::neededUnder(std::string_view windowManager) {
+    return windowManager == "Xfwm4" || windowManager == "Openbox";
 }
 
-EntryFocusOrder::EntryFocusOrder(uint32_t entry, Route route, std::function<bool()> quiet)
-    : entry_(entry), route_(route), quiet_(std::move(quiet)), active_(x11::activeWindow()) {
+EntryFocusOrder::EntryFocusOrder(uint32_t entry, std::function<bool()> quiet)
+    : entry_(entry), quiet_(std::move(quiet)), active_(x11::activeWindow()) {
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -28,31 +26,12 @@ void EntryFocusOrder::activeChanged() {
     // Between two windows the window manager may call none active.
     if (!now) return;
     active_ = now;
-    if (passingTo_) {
-        // A pass through the window manager: once the entry is in front of
-        // its order, on to the window that had the focus. The pass ends
-        // there, or wherever else the focus goes meanwhile.
-        if (now == entry_ && passing() && x11::activateOther(*passingTo_)) return;
-        passingTo_.reset();
-        return;
-    }
     if (active_ == before || active_ == entry_ || !x11::ownWindow(active_)) return;
     if (!before || before == entry_ || x11::ownWindow(before) || !quiet_()) return;
-    if (route_ == Route::WindowManager) {
-        if (x11::activateOther(entry_)) {
-            passingTo_ = active_;
-            passStart_ = std::chrono::steady_clock::now();
-        }
-        return;
-    }
     if (const auto pass = x11::passFocusThrough(entry_, active_)) {
         first_ = pass->first;
         second_ = pass->second;
     }
-}
-
-bool EntryFocusOrder::passing() const {
-    return passingTo_ && std::chrono::steady_clock::now() - passStart_ < kPassGivenUpAfter;
 }
 
 bool EntryFocusOrder::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,34 +13,25 @@ namespace rebus {
 // each window last held the focus; where the program's windows are kept off
 // those lists, the entry stands for them, and must stand where they do:
 // xfwm4 takes the first window listed for the one in front and picks the
-// second, and openbox and mutter go from the program used last to the one
-// before it, not back to the program, when the entry is further down their
-// lists.
+// second, and openbox goes from the program used last to the one before it,
+// not back to the program, when the entry is further down its list.
 // When one of the program's windows takes the focus from another program
-// directly (a click on it, a command), not through the entry, the focus goes
-// to the entry and straight back.
+// directly (a click on it, a command), not through the entry, the focus
+// goes to the entry and straight back, on the X server alone: the toolkit
+// is not told of either step.
 class EntryFocusOrder : public QAbstractNativeEventFilter {
 public:
-    // How the focus is passed through the entry: on the X server alone,
-    // where the toolkit is told of neither step and the window manager
-    // orders its list by the focus it sees (xfwm4, openbox); or through the
-    // window manager, as two requests to activate, where its order follows
-    // only the focus it gives (mutter).
-    enum class Route { Server, WindowManager };
-    // The route under the window manager that names itself so; none where
-    // the entry keeps its place without a pass (KWin's Alt+Tab goes right
-    // without one and astray with it) or it is not known to.
-    static std::optional<Route> routeUnder(std::string_view windowManager);
+    // Whether the window manager that names itself so needs the entry kept
+    // in its place: xfwm4 and openbox. KWin's Alt+Tab goes right without
+    // the pass and astray with it; mutter's order does not follow a focus
+    // that it did not give.
+    static bool neededUnder(std::string_view windowManager);
 
     // `quiet` tells whether the program has no window of its own on the way
     // to the front: while one is, the window manager is still moving the
     // focus, and a pass would bring back the window it has just left.
-    EntryFocusOrder(uint32_t entry, Route route, std::function<bool()> quiet);
+    EntryFocusOrder(uint32_t entry, std::function<bool()> quiet);
     ~EntryFocusOrder() override;
-
-    // Whether a pass through the window manager is under way: the entry's
-    // activation is then the pass's own, no request of the user's.
-    bool passing() const;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -49,18 +39,11 @@ private:
     void activeChanged();
 
     uint32_t entry_;
-    Route route_;
     std::function<bool()> quiet_;
     uint32_t active_ = 0;
     // The sequence numbers of the two focus requests of a pass, whose focus
     // notices are the program's own doing.
     std::optional<uint16_t> first_, second_;
-    // The window a pass through the window manager goes back to, and when
-    // it began: a pass the window manager has not carried out within a
-    // moment is given up.
-    std::optional<uint32_t> passingTo_;
-    std::chrono::steady_clock::time_point passStart_;
-    static constexpr std::chrono::milliseconds kPassGivenUpAfter{500};
 };
 
 }  // namespace rebus

@@ -54,10 +54,9 @@ void TaskbarEntry::present() {
         // the desktop tells the user so.
         x11::demandAttention(this, true);
         presses_ = std::make_unique<PointerPressWatch>();
-        if (const auto route = EntryFocusOrder::routeUnder(x11::windowManagerName()))
-            focusOrder_ = std::make_unique<EntryFocusOrder>(uint32_t(winId()), *route, [this] {
-                return !binding_.pendingActivation() && !binding_.windowJustLeft();
-            });
+        if (EntryFocusOrder::neededUnder(x11::windowManagerName()))
+            focusOrder_ = std::make_unique<EntryFocusOrder>(
+                uint32_t(winId()), [this] { return !binding_.pendingActivation() && !binding_.windowJustLeft(); });
     }
 }
 
@@ -125,9 +124,6 @@ bool TaskbarEntry::event(QEvent* event) {
 
 void TaskbarEntry::activatedByDesktop() {
     const qint64 now = steadyClock()();
-    // The window manager activating the entry on its way back to the
-    // program's window keeps the entry's place in its order.
-    if (focusOrder_ && focusOrder_->passing()) return;
     // Restoring the entry activates it too; the restore brings the windows back.
     if (windowState() & Qt::WindowMinimized) {
         broughtForward_ = now;
