@@ -104,12 +104,18 @@ Desktop::Desktop(Screen screen, WindowManager wm) : screen_(screen), wm_(wm) {
         return;
     }
     display_ = ":" + number;
-    if (screen.windowManager && (!startWindowManager() || !startPanel())) return;
     // Russian letters in the keyboard map, as a second group: xdotool then
     // types them by their own keys. Without them it binds a spare key for each
     // letter and takes it back at once, and a program that reads the map
     // after the change back sees another letter.
     if (tool({"setxkbmap", "-layout", "us,ru"}).exitCode != 0) error_ = "setxkbmap could not add the Russian layout";
+    // The first key from xdotool's virtual keyboard makes the server take on
+    // that device's map, and clients are told of a new map. A window manager
+    // then grabs its keys anew: mutter let the Alt+Tab that caused it through
+    // to the window in 3 runs of 12. Both changes come before any client
+    // runs, as on a desktop whose one keyboard has been there from the start.
+    if (tool({"xdotool", "key", "shift"}).exitCode != 0) error_ = "xdotool could not press a key on " + display_;
+    if (screen.windowManager && (!startWindowManager() || !startPanel())) return;
     for (const std::vector<std::string>& monitor : screen.monitors) {
         Argv argv{"xrandr", "--setmonitor"};
         argv.insert(argv.end(), monitor.begin(), monitor.end());
@@ -318,13 +324,10 @@ void Desktop::click(int x, int y) const {
 void Desktop::key(const std::string& keys) const { tool({"xdotool", "key", "--clearmodifiers", keys}); }
 
 void Desktop::switchWindows() const {
-    // As a person presses it: a moment after the window they leave came to
-    // the front, and with Alt held down. Pressed within milliseconds of the
-    // focus's arrival, mutter now and then switched nothing (1 of 14 tries;
-    // 30 of 30 switched after the pause). xdotool's chord alt+Tab lets Alt
-    // go a few milliseconds after Tab: KWin then switched nothing in 7 of 18
-    // tries, and with Alt held this long it switched in 8 of 8.
-    tool({"xdotool", "sleep", "0.3", "keydown", "--clearmodifiers", "alt", "key", "Tab", "sleep", "0.25", "keyup", "alt"});
+    // xdotool's chord alt+Tab lets Alt go a few milliseconds after Tab, as
+    // no person does: KWin then switched nothing in 7 of 18 tries, and with
+    // Alt held this long it switched in 8 of 8.
+    tool({"xdotool", "keydown", "--clearmodifiers", "alt", "key", "Tab", "sleep", "0.25", "keyup", "alt"});
 }
 
 void Desktop::activate(XWindow window) const { tool({"wmctrl", "-i", "-a", hex(window)}); }

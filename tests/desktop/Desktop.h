@@ -88,8 +88,8 @@ public:
 
     void click(int x, int y) const;
     void key(const std::string& keys) const;
-    // Alt+Tab as a person presses it: 0.3 s after the call, Alt held down
-    // while Tab goes down and up, and let go a quarter of a second later.
+    // Alt+Tab as a person presses it: Alt held down while Tab goes down and
+    // up, and let go a quarter of a second later.
     void switchWindows() const;
     // Asks the window manager to restore and activate, or to close, a window.
     void activate(XWindow window) const;
