@@ -104,18 +104,19 @@ Desktop::Desktop(Screen screen, WindowManager wm) : screen_(screen), wm_(wm) {
         return;
     }
     display_ = ":" + number;
-    // Russian letters in the keyboard map, as a second group: xdotool then
-    // types them by their own keys. Without them it binds a spare key for each
-    // letter and takes it back at once, and a program that reads the map
-    // after the change back sees another letter.
-    if (tool({"setxkbmap", "-layout", "us,ru"}).exitCode != 0) error_ = "setxkbmap could not add the Russian layout";
     // The first key from xdotool's virtual keyboard makes the server take on
     // that device's map, and clients are told of a new map. A window manager
     // then grabs its keys anew: mutter let the Alt+Tab that caused it through
-    // to the window in 3 runs of 12. Both changes come before any client
-    // runs, as on a desktop whose one keyboard has been there from the start.
+    // to the window in 3 runs of 12. The change comes before any client runs,
+    // as on a desktop whose one keyboard has been there from the start.
     if (tool({"xdotool", "key", "shift"}).exitCode != 0) error_ = "xdotool could not press a key on " + display_;
     if (screen.windowManager && (!startWindowManager() || !startPanel())) return;
+    // Russian letters in the keyboard map, as a second group: xdotool then
+    // types them by their own keys. Without them it binds a spare key for each
+    // letter and takes it back at once, and a program that reads the map
+    // after the change back sees another letter. (Set before openbox starts,
+    // the map kept openbox from shading a window on request.)
+    if (tool({"setxkbmap", "-layout", "us,ru"}).exitCode != 0) error_ = "setxkbmap could not add the Russian layout";
     for (const std::vector<std::string>& monitor : screen.monitors) {
         Argv argv{"xrandr", "--setmonitor"};
         argv.insert(argv.end(), monitor.begin(), monitor.end());

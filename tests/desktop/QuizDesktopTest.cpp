@@ -111,6 +111,12 @@ std::optional<XWindow> QuizDesktopTest::entry() {
 void QuizDesktopTest::firstRestore() {
     const std::optional<XWindow> e = entry();
     ASSERT_TRUE(e) << "no minimised task-bar entry titled Rebus";
+    // A person restores the quiz once the desktop shows that it waits (its
+    // request for attention), a reaction time later. Restored within
+    // milliseconds of mutter's minimise, the entry was now and then
+    // minimised again at once (1 run in 15 on a busy machine), not traced.
+    waitUntil([&] { return desktop_->info(*e).hasNetState("_NET_WM_STATE_DEMANDS_ATTENTION"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     desktop_->activate(*e);
     ASSERT_TRUE(waitViewable("Form1")) << "restoring the entry did not show Form1";
 }
