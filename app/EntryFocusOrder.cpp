@@ -7,12 +7,14 @@
 
 namespace rebus {
 
-bool EntryFocusOrder::neededUnder(std::string_view windowManager) {
-    return windowManager == "Xfwm4" || windowManager == "Openbox";
+std::optional<EntryFocusOrder::Route> EntryFocusOrder::routeUnder(std::string_view windowManager) {
+    if (windowManager == "Xfwm4" || windowManager == "Openbox") return Route::Server;
+    if (windowManager == "Mutter") return Route::WindowManager;
+    return std::nullopt;
 }
 
-EntryFocusOrder::EntryFocusOrder(uint32_t entry, std::function<bool()> quiet)
-    : entry_(entry), quiet_(std::move(quiet)), active_(x11::activeWindow()) {
+EntryFocusOrder::EntryFocusOrder(uint32_t entry, Route route, std::function<bool()> quiet)
+    : entry_(entry), route_(route), quiet_(std::move(quiet)), active_(x11::activeWindow()) {
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -20,18 +22,52 @@ EntryFocusOrder::~EntryFocusOrder() {
     if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-void EntryFocusOrder::activeChanged() {
+void EntryFocusOrder::activeChanged(uint32_t time) {
     const uint32_t before = active_;
     const uint32_t now = x11::activeWindow();
     // Between two windows the window manager may call none active.
     if (!now) return;
     active_ = now;
+    if (awaitingEntry()) {
+        if (now == entry_) {
+            entryActivated(time);
+            return;
+        }
+        // The user moved on before the window manager got to the request (a
+        // busy mutter takes keys first): the focus goes there once the entry
+        // has had it.
+        returnTo_ = now;
+        return;
+    }
     if (active_ == before || active_ == entry_ || !x11::ownWindow(active_)) return;
     if (!before || before == entry_ || x11::ownWindow(before) || !quiet_()) return;
+    if (route_ == Route::WindowManager) {
+        if (x11::activate(entry_)) {
+            returnTo_ = active_;
+            asked_ = std::chrono::steady_clock::now();
+        }
+        return;
+    }
     if (const auto pass = x11::passFocusThrough(entry_, active_)) {
         first_ = pass->first;
         second_ = pass->second;
     }
+}
+
+bool EntryFocusOrder::awaitingEntry() const {
+    return returnTo_ && std::chrono::steady_clock::now() - asked_ < kEntryAwaitedFor;
+}
+
+void EntryFocusOrder::entryActivated(uint32_t time) {
+    const uint32_t window = *returnTo_;
+    returnTo_.reset();
+    entryHeld_ = true;
+    // Another program's window goes back to the front through the window
+    // manager, as a window switcher would bring it. The program's own takes
+    // the focus as of the entry's activation: if the user has moved on since,
+    // the server leaves the focus where the user took it.
+    if (x11::ownWindow(window)) x11::giveFocus(window, time);
+    else x11::activate(window);
 }
 
 bool EntryFocusOrder::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
@@ -40,14 +76,23 @@ bool EntryFocusOrder::nativeEventFilter(const QByteArray& eventType, void* messa
     const uint8_t type = event->response_type & 0x7f;
     if (type == XCB_PROPERTY_NOTIFY) {
         const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (x11::isActiveWindow(notice->atom) && notice->window == x11::rootWindow()) activeChanged();
+        if (x11::isActiveWindow(notice->atom) && notice->window == x11::rootWindow()) activeChanged(notice->time);
         return false;
     }
     if (type != XCB_FOCUS_IN && type != XCB_FOCUS_OUT) return false;
+    const bool in = type == XCB_FOCUS_IN;
+    // The entry's focus, given by the window manager as asked, and its loss
+    // as the focus goes back: the toolkit is told of neither. The window
+    // that had the focus hears of it leaving and coming back, which the
+    // toolkit takes for no change.
+    const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+    if (focus->event == entry_ && (awaitingEntry() || entryHeld_)) {
+        if (!in && entryHeld_) entryHeld_ = false;
+        return true;
+    }
     // The focus left the window and came back: the toolkit is not told. The
     // pass ends with each request's focus-in: later notices may carry the
     // same sequence number when they come from other clients' requests.
-    const bool in = type == XCB_FOCUS_IN;
     if (first_ && event->sequence == *first_) {
         if (in) first_.reset();
         return true;

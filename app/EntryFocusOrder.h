@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,37 +14,59 @@ namespace rebus {
 // each window last held the focus; where the program's windows are kept off
 // those lists, the entry stands for them, and must stand where they do:
 // xfwm4 takes the first window listed for the one in front and picks the
-// second, and openbox goes from the program used last to the one before it,
-// not back to the program, when the entry is further down its list.
+// second, and openbox and mutter go from the program used last to the one
+// before it, not back to the program, when the entry is further down their
+// lists.
 // When one of the program's windows takes the focus from another program
 // directly (a click on it, a command), not through the entry, the focus
-// goes to the entry and straight back, on the X server alone: the toolkit
-// is not told of either step.
+// goes to the entry and straight back. The toolkit is told of neither step:
+// the entry's activation is no request of the user's.
 class EntryFocusOrder : public QAbstractNativeEventFilter {
 public:
-    // Whether the window manager that names itself so needs the entry kept
-    // in its place: xfwm4 and openbox. KWin's Alt+Tab goes right without
-    // the pass and astray with it; mutter's order does not follow a focus
-    // that it did not give.
-    static bool neededUnder(std::string_view windowManager);
+    // How the focus goes to the entry: on the X server, where the window
+    // manager orders its list by the focus it sees (xfwm4, openbox); or
+    // through the window manager, as a request to activate the entry, where
+    // its order follows only the focus it gives (mutter). Either way the
+    // focus comes back on the X server.
+    enum class Route { Server, WindowManager };
+    // The route under the window manager that names itself so; none where
+    // the entry keeps its place without a pass (KWin's Alt+Tab goes right
+    // without one and astray with it) or it is not known to.
+    static std::optional<Route> routeUnder(std::string_view windowManager);
 
     // `quiet` tells whether the program has no window of its own on the way
     // to the front: while one is, the window manager is still moving the
     // focus, and a pass would bring back the window it has just left.
-    EntryFocusOrder(uint32_t entry, std::function<bool()> quiet);
+    EntryFocusOrder(uint32_t entry, Route route, std::function<bool()> quiet);
     ~EntryFocusOrder() override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    void activeChanged();
+    // `time`: the server time of the change.
+    void activeChanged(uint32_t time);
+    // Whether the window manager has been asked to activate the entry, and
+    // not long ago: one that has not done so within a moment never will.
+    bool awaitingEntry() const;
+    // The window manager has given the entry the focus: back it goes.
+    void entryActivated(uint32_t time);
 
     uint32_t entry_;
+    Route route_;
     std::function<bool()> quiet_;
     uint32_t active_ = 0;
     // The sequence numbers of the two focus requests of a pass, whose focus
     // notices are the program's own doing.
     std::optional<uint16_t> first_, second_;
+    // Where a pass through the window manager goes on to (the window that
+    // had the focus, or the one the user has moved on to since), and when
+    // the entry's activation was asked for.
+    std::optional<uint32_t> returnTo_;
+    std::chrono::steady_clock::time_point asked_;
+    // Whether the entry holds the focus the window manager gave it, until
+    // the focus leaves it again.
+    bool entryHeld_ = false;
+    static constexpr std::chrono::milliseconds kEntryAwaitedFor{500};
 };
 
 }  // namespace rebus

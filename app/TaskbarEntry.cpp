@@ -54,9 +54,10 @@ void TaskbarEntry::present() {
         // the desktop tells the user so.
         x11::demandAttention(this, true);
         presses_ = std::make_unique<PointerPressWatch>();
-        if (EntryFocusOrder::neededUnder(x11::windowManagerName()))
-            focusOrder_ = std::make_unique<EntryFocusOrder>(
-                uint32_t(winId()), [this] { return !binding_.pendingActivation() && !binding_.windowJustLeft(); });
+        if (const auto route = EntryFocusOrder::routeUnder(x11::windowManagerName()))
+            focusOrder_ = std::make_unique<EntryFocusOrder>(uint32_t(winId()), *route, [this] {
+                return !binding_.pendingActivation() && !binding_.windowJustLeft();
+            });
     }
 }
 
@@ -158,7 +159,7 @@ void TaskbarEntry::activatedByDesktop() {
     case EntryResponse::MinimiseProgram: minimizeProgram(); break;
     case EntryResponse::LeaveProgram:
         // The quiz stays as it is behind the program the user goes back to.
-        if (x11::activateOther(binding_.lastOtherActive())) break;
+        if (x11::activate(binding_.lastOtherActive())) break;
         [[fallthrough]];
     case EntryResponse::PassOn:
         if (activation.programInFront) passOnOnceSettled();

@@ -36,6 +36,40 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     return a;
 }
 
+// A window's property of 32-bit values, at most `longs` of them; empty where
+// the window has none of that type.
+std::vector<uint32_t> values32(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+                               uint32_t longs) {
+    std::vector<uint32_t> out;
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, longs), nullptr);
+    if (reply && reply->format == 32) {
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        out.assign(v, v + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return out;
+}
+
+bool contains(const std::vector<uint32_t>& values, uint32_t wanted) {
+    return std::find(values.begin(), values.end(), wanted) != values.end();
+}
+
+// A request to the window manager, as a client message to the root window.
+void sendToWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type,
+                         std::initializer_list<uint32_t> data) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = type;
+    std::copy(data.begin(), data.end(), message.data.data32);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+}
+
 }  // namespace
 
 bool displayAnswers() {
@@ -63,15 +97,9 @@ std::vector<uint32_t> userStates(QWidget* window) {
     xcb_connection_t* c = connection();
     if (!c) return out;
     const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, id, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32), nullptr);
-    if (reply && reply->format == 32) {
-        const xcb_atom_t userMade[] = {atom(c, "_NET_WM_STATE_SHADED"), atom(c, "_NET_WM_STATE_STICKY")};
-        const auto* v = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
-            if (std::find(std::begin(userMade), std::end(userMade), v[i]) != std::end(userMade)) out.push_back(v[i]);
-    }
-    std::free(reply);
+    const std::vector<uint32_t> userMade{atom(c, "_NET_WM_STATE_SHADED"), atom(c, "_NET_WM_STATE_STICKY")};
+    for (const uint32_t state : values32(c, id, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32))
+        if (contains(userMade, state)) out.push_back(state);
     return out;
 }
 
@@ -79,19 +107,13 @@ std::optional<QMargins> frameExtents(QWidget* window) {
     xcb_connection_t* c = connection();
     if (!c) return std::nullopt;
     const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, id, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4), nullptr);
-    std::optional<QMargins> out;
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
-        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        // Screen pixels (left, right, top, bottom), given back in the
-        // layout's pixels of a scaled screen.
-        const qreal ratio = window->devicePixelRatio();
-        const auto layout = [ratio](uint32_t px) { return qRound(px / ratio); };
-        out = QMargins(layout(v[0]), layout(v[2]), layout(v[1]), layout(v[3]));
-    }
-    std::free(reply);
-    return out;
+    const std::vector<uint32_t> v = values32(c, id, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+    if (v.size() != 4) return std::nullopt;
+    // Screen pixels (left, right, top, bottom), given back in the layout's
+    // pixels of a scaled screen.
+    const qreal ratio = window->devicePixelRatio();
+    const auto layout = [ratio](uint32_t px) { return qRound(px / ratio); };
+    return QMargins(layout(v[0]), layout(v[2]), layout(v[1]), layout(v[3]));
 }
 
 bool isFrameExtents(uint32_t a) {
@@ -102,15 +124,7 @@ bool isFrameExtents(uint32_t a) {
 void requestFrameExtents(QWidget* window) {
     xcb_connection_t* c = connection();
     if (!c) return;
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = static_cast<xcb_window_t>(window->winId());
-    request.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
-    xcb_flush(c);
+    sendToWindowManager(c, static_cast<xcb_window_t>(window->winId()), atom(c, "_NET_REQUEST_FRAME_EXTENTS"), {});
 }
 
 void demandAttention(QWidget* window, bool on) {
@@ -121,45 +135,22 @@ void demandAttention(QWidget* window, bool on) {
     // WM_HINTS: nine 32-bit fields, the urgency flag among the first one's bits.
     constexpr uint32_t kUrgencyHint = 1u << 8;
     uint32_t hints[9] = {};
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9), nullptr);
-    if (reply && reply->format == 32) {
-        const int n = std::min(9, xcb_get_property_value_length(reply) / 4);
-        std::memcpy(hints, xcb_get_property_value(reply), size_t(n) * 4);
-    }
-    std::free(reply);
+    const std::vector<uint32_t> read = values32(c, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 9);
+    std::copy(read.begin(), read.end(), hints);
     hints[0] = on ? hints[0] | kUrgencyHint : hints[0] & ~kUrgencyHint;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
 
-    // _NET_WM_STATE of a managed window changes through the window manager.
-    xcb_client_message_event_t state{};
-    state.response_type = XCB_CLIENT_MESSAGE;
-    state.format = 32;
-    state.window = id;
-    state.type = atom(c, "_NET_WM_STATE");
-    state.data.data32[0] = on ? 1 : 0;  // add, remove
-    state.data.data32[1] = atom(c, "_NET_WM_STATE_DEMANDS_ATTENTION");
-    state.data.data32[3] = 1;  // from an application
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&state));
-    xcb_flush(c);
+    // _NET_WM_STATE of a managed window changes through the window manager:
+    // add or remove, the state, no second state, from an application.
+    sendToWindowManager(c, id, atom(c, "_NET_WM_STATE"),
+                        {on ? 1u : 0u, atom(c, "_NET_WM_STATE_DEMANDS_ATTENTION"), 0, 1});
 }
 
 void requestIconic(QWidget* window) {
     xcb_connection_t* c = connection();
     if (!c) return;
-    xcb_client_message_event_t change{};
-    change.response_type = XCB_CLIENT_MESSAGE;
-    change.format = 32;
-    change.window = static_cast<xcb_window_t>(window->winId());
-    change.type = atom(c, "WM_CHANGE_STATE");
     constexpr uint32_t kIconicState = 3;
-    change.data.data32[0] = kIconicState;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&change));
-    xcb_flush(c);
+    sendToWindowManager(c, static_cast<xcb_window_t>(window->winId()), atom(c, "WM_CHANGE_STATE"), {kIconicState});
 }
 
 bool isWmState(uint32_t a) {
@@ -172,30 +163,16 @@ bool iconic(QWidget* window) {
     if (!c) return false;
     const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t wmState = atom(c, "WM_STATE");
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, id, wmState, wmState, 0, 1), nullptr);
     constexpr uint32_t kIconicState = 3;
-    const bool out = reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4 &&
-                     *static_cast<const uint32_t*>(xcb_get_property_value(reply)) == kIconicState;
-    std::free(reply);
-    return out;
+    const std::vector<uint32_t> state = values32(c, id, wmState, wmState, 1);
+    return !state.empty() && state[0] == kIconicState;
 }
 
 bool iconicAndHidden(QWidget* window) {
     xcb_connection_t* c = connection();
     if (!c || !iconic(window)) return false;
     const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, id, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32), nullptr);
-    bool hidden = false;
-    if (reply && reply->format == 32) {
-        const xcb_atom_t wanted = atom(c, "_NET_WM_STATE_HIDDEN");
-        const auto* v = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        const auto* end = v + xcb_get_property_value_length(reply) / 4;
-        hidden = std::find(v, end, wanted) != end;
-    }
-    std::free(reply);
-    return hidden;
+    return contains(values32(c, id, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32), atom(c, "_NET_WM_STATE_HIDDEN"));
 }
 
 uint32_t rootWindow() {
@@ -211,61 +188,35 @@ bool isActiveWindow(uint32_t a) {
 uint32_t activeWindow() {
     xcb_connection_t* c = connection();
     if (!c) return 0;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, rootWindow(), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1), nullptr);
-    const uint32_t out = reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4
-                             ? *static_cast<const uint32_t*>(xcb_get_property_value(reply))
-                             : 0;
-    std::free(reply);
-    return out;
+    const std::vector<uint32_t> active = values32(c, rootWindow(), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 1);
+    return active.empty() ? 0 : active[0];
 }
 
-bool activateOther(uint32_t window) {
+bool activate(uint32_t window) {
     xcb_connection_t* c = connection();
     if (!c || !window) return false;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, rootWindow(), atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096), nullptr);
-    bool managed = false;
-    if (reply && reply->format == 32) {
-        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        managed = std::find(v, v + xcb_get_property_value_length(reply) / 4, window) !=
-                  v + xcb_get_property_value_length(reply) / 4;
-    }
-    std::free(reply);
-    if (!managed) return false;
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = window;
-    request.type = atom(c, "_NET_ACTIVE_WINDOW");
+    if (!contains(values32(c, rootWindow(), atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 4096), window))
+        return false;
     // From a pager, which acts for the user: no focus-stealing prevention.
-    request.data.data32[0] = 2;
-    request.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, rootWindow(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
-    xcb_flush(c);
+    constexpr uint32_t kFromPager = 2;
+    sendToWindowManager(c, window, atom(c, "_NET_ACTIVE_WINDOW"), {kFromPager, XCB_CURRENT_TIME});
     return true;
 }
 
 std::string windowManagerName() {
     xcb_connection_t* c = connection();
     if (!c) return {};
-    const auto read = [c](xcb_window_t w, xcb_atom_t property, xcb_atom_t type) {
-        xcb_get_property_reply_t* reply =
-            xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 256), nullptr);
-        std::string out;
-        // The length is counted in bytes, whatever the property's format.
-        if (reply && xcb_get_property_value_length(reply) > 0)
-            out.assign(static_cast<const char*>(xcb_get_property_value(reply)),
-                       size_t(xcb_get_property_value_length(reply)));
-        std::free(reply);
-        return out;
-    };
-    const std::string check = read(rootWindow(), atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
-    if (check.size() < 4) return {};
-    uint32_t wm = 0;
-    std::memcpy(&wm, check.data(), 4);
-    return read(wm, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"));
+    const std::vector<uint32_t> check =
+        values32(c, rootWindow(), atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
+    if (check.empty()) return {};
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, check[0], atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 0, 256), nullptr);
+    std::string out;
+    if (reply && reply->format == 8)
+        out.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                   size_t(xcb_get_property_value_length(reply)));
+    std::free(reply);
+    return out;
 }
 
 bool ownWindow(uint32_t id) {
@@ -294,6 +245,18 @@ std::optional<FocusPass> passFocusThrough(uint32_t through, uint32_t window) {
     xcb_ungrab_server(c);
     xcb_flush(c);
     return FocusPass{uint16_t(first.sequence), uint16_t(second.sequence)};
+}
+
+void giveFocus(uint32_t window, uint32_t time) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    if (!viewable) return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, window, time);
+    xcb_flush(c);
 }
 
 void makeShapeEmpty(QWidget* window) {

@@ -55,9 +55,9 @@ uint32_t activeWindow();
 bool isActiveWindow(uint32_t atom);
 uint32_t rootWindow();
 
-// Asks the window manager to activate another program's window as a window
-// switcher does, if it still manages the window; false when it does not.
-bool activateOther(uint32_t window);
+// Asks the window manager to activate a window as a window switcher does, if
+// it still manages the window; false when it does not.
+bool activate(uint32_t window);
 
 // The running window manager's name as it gives it (_NET_WM_NAME of its
 // _NET_SUPPORTING_WM_CHECK window); empty when none says.
@@ -72,6 +72,9 @@ struct FocusPass {
     uint16_t first, second;
 };
 std::optional<FocusPass> passFocusThrough(uint32_t through, uint32_t window);
+// Gives the input focus to the window if it is viewable, as of the server
+// time `time`: the server ignores the request if the focus has moved since.
+void giveFocus(uint32_t window, uint32_t time);
 
 // An empty shape: the window is neither seen nor hit by the mouse.
 void makeShapeEmpty(QWidget* window);

@@ -187,6 +187,10 @@ TEST_P(BindingTest, AltTabMovesBetweenProgramsAndLeavesTheQuizShown) {
     ASSERT_NO_FATAL_FAILURE(startOtherProgram("xmessage", 40, other, otherWindow));
     desktop().activate(*window("Form1"));
     ASSERT_TRUE(waitActive("Form1"));
+    // A person presses Alt+Tab once the quiz is in front, a reaction time
+    // later. Until then the focus may still be passing through "Rebus"
+    // (mutter, 60 ms on a busy machine).
+    std::this_thread::sleep_for(kReactionTime);
 
     desktop().switchWindows();
     EXPECT_TRUE(waitUntil([&] { return desktop().activeWindow() == otherWindow; })) << "Alt+Tab did not leave the quiz";
@@ -214,6 +218,7 @@ TEST_P(BindingTest, AltTabFromTheQuizReachesTheProgramUsedLast) {
         desktop().activate(w);
         ASSERT_TRUE(waitUntil([&] { return desktop().activeWindow() == w; }));
     }
+    std::this_thread::sleep_for(kReactionTime);
 
     desktop().switchWindows();
     EXPECT_TRUE(waitUntil([&] { return desktop().activeWindow() == lastWindow; }))

@@ -116,7 +116,7 @@ void QuizDesktopTest::firstRestore() {
     // milliseconds of mutter's minimise, the entry was now and then
     // minimised again at once (1 run in 15 on a busy machine), not traced.
     waitUntil([&] { return desktop_->info(*e).hasNetState("_NET_WM_STATE_DEMANDS_ATTENTION"); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(kReactionTime);
     desktop_->activate(*e);
     ASSERT_TRUE(waitViewable("Form1")) << "restoring the entry did not show Form1";
 }

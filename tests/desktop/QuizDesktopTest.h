@@ -50,6 +50,8 @@ protected:
 
     // Restores the task-bar entry for the first time and waits for Form1.
     void firstRestore();
+    // How long a person takes to act on what the screen shows.
+    static constexpr std::chrono::milliseconds kReactionTime{500};
     // The height of Form1's menu bar on the screen.
     static int form1MenuBar(const WindowInfo& form1);
     // Screen position of a window's client area (below Form1's menu bar).
