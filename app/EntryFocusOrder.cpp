@@ -101,6 +101,11 @@ bool EntryFocusOrder::nativeEventFilter(const QByteArray& eventType, void* messa
         if (in) second_.reset();
         return true;
     }
+    // The entry takes the focus before the window manager names it active:
+    // a window that the program brings forward for that activation is
+    // active by the time the notice of the entry's is read, and must not be
+    // taken for one that took the focus straight from another program.
+    if (in && focus->event == entry_) active_ = entry_;
     return false;
 }
 

@@ -124,6 +124,12 @@ bool TaskbarEntry::event(QEvent* event) {
 }
 
 void TaskbarEntry::activatedByDesktop() {
+    // What the display has told of presses and keys so far, read before the
+    // clock: a key's release read after it would count from after the
+    // activation, and the key chord that chose the entry would go unseen.
+    const bool watched = presses_ && presses_->watching();
+    const std::optional<qint64> press = watched ? presses_->lastPress() : std::nullopt;
+    const std::optional<qint64> key = watched ? presses_->lastKey() : std::nullopt;
     const qint64 now = steadyClock()();
     // Restoring the entry activates it too; the restore brings the windows back.
     if (windowState() & Qt::WindowMinimized) {
@@ -149,11 +155,9 @@ void TaskbarEntry::activatedByDesktop() {
     // would have been taken for a second Alt+Tab, away from the quiz again.
     const bool echo = broughtForward_ && now - *broughtForward_ <= kClickToActivationMs;
     activation.windowManagersOwn = binding_.pendingActivation() || binding_.windowJustLeft() || echo;
-    activation.pressesWatched = presses_ && presses_->watching();
-    if (activation.pressesWatched) {
-        if (const std::optional<qint64> press = presses_->lastPress()) activation.msSincePress = now - *press;
-        if (const std::optional<qint64> key = presses_->lastKey()) activation.msSinceKey = now - *key;
-    }
+    activation.pressesWatched = watched;
+    if (press) activation.msSincePress = now - *press;
+    if (key) activation.msSinceKey = now - *key;
     if (!activation.programInFront) broughtForward_ = now;
     switch (respond(activation)) {
     case EntryResponse::MinimiseProgram: minimizeProgram(); break;

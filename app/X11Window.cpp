@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -55,7 +56,8 @@ bool contains(const std::vector<uint32_t>& values, uint32_t wanted) {
     return std::find(values.begin(), values.end(), wanted) != values.end();
 }
 
-// A request to the window manager, as a client message to the root window.
+// A request to the window manager, as a client message to the root window
+// (at most five values).
 void sendToWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type,
                          std::initializer_list<uint32_t> data) {
     xcb_client_message_event_t message{};
