@@ -55,19 +55,12 @@ protected:
             return found && desktop().info(*found).viewable;
         })) << title << " did not come up";
     }
-    void expectOneEntry(const std::string& after) {
-        // The window manager needs a moment to list a newly mapped window.
-        waitUntil([&] { return taskbarListed().size() > 1; }, 700ms);
-        std::string titles;
-        for (const ManagedWindow& w : taskbarListed()) titles += w.title + " ";
-        EXPECT_EQ(titles, "Rebus ") << after;
-    }
     // What a player does to bring the quiz back: a click on its entry, or,
     // with no task bar, the desktop's activation of it (the attention
     // notice, the window list).
     void restoreByEntry() {
         if (const auto button = entryButton(wm()))
-            desktop().click(button->x(), button->y());
+            clickEntryAt(*button);
         else
             desktop().activate(*entry());
     }
@@ -77,7 +70,7 @@ protected:
     // minimised, as a window list would.
     void minimiseByEntry(const std::string& inFront) {
         if (const auto button = entryButton(wm()))
-            desktop().click(button->x(), button->y());
+            clickEntryAt(*button);
         else if (wm() == WindowManager::Mutter)
             desktop().tool({"xdotool", "windowminimize", std::to_string(*desktop().windowTitled(pid(), "Rebus"))});
         else
@@ -114,10 +107,7 @@ TEST_P(BindingTest, StartsMinimisedAskingForAttentionUntilTheFirstRestore) {
     // A window the window manager showed by itself would be there by now.
     EXPECT_FALSE(waitUntil([&] { return !nothingViewable(); }, 1500ms)) << "shown before the first restore";
     expectOneEntry("start");
-    const auto urgent = [&] {
-        return desktop().tool({"xprop", "-id", std::to_string(*e), "WM_HINTS"}).out.find("urgency") !=
-               std::string::npos;
-    };
+    const auto urgent = [&] { return desktop().urgent(*e); };
     const auto demands = [&] { return desktop().info(*e).hasNetState("_NET_WM_STATE_DEMANDS_ATTENTION"); };
     EXPECT_TRUE(waitUntil(urgent)) << "no urgency hint while waiting";
     EXPECT_TRUE(waitUntil(demands)) << "no demands-attention state while waiting";

@@ -37,20 +37,6 @@ std::string readDisplayNumber(int fd, std::chrono::milliseconds limit) {
     return text.substr(0, text.find('\n'));
 }
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
-
-std::string afterColon(const std::string& line) {
-    const auto colon = line.find(':');
-    if (colon == std::string::npos) return {};
-    const auto start = line.find_first_not_of(' ', colon + 1);
-    return start == std::string::npos ? std::string() : line.substr(start);
-}
-
 std::string hex(XWindow window) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "0x%lx", window);
@@ -72,12 +58,6 @@ std::string nameOf(WindowManager wm) {
 }
 
 bool hasTaskbar(WindowManager wm) { return wm != WindowManager::KWin && wm != WindowManager::Mutter; }
-
-bool WindowInfo::hasNetState(const std::string& atom) const {
-    for (const std::string& s : netState)
-        if (s == atom) return true;
-    return false;
-}
 
 Desktop::Desktop(Screen screen, WindowManager wm) : screen_(screen), wm_(wm) {
     int fds[2];
@@ -104,6 +84,12 @@ Desktop::Desktop(Screen screen, WindowManager wm) : screen_(screen), wm_(wm) {
         return;
     }
     display_ = ":" + number;
+    reader_ = std::make_unique<ServerReader>(display_);
+    grab_ = std::make_unique<ScreenGrab>(display_);
+    if (!reader_->ready()) {
+        error_ = "no connection to " + display_;
+        return;
+    }
     // The first key from xdotool's virtual keyboard makes the server take on
     // that device's map, and clients are told of a new map. A window manager
     // then grabs its keys anew: mutter let the Alt+Tab that caused it through
@@ -224,97 +210,7 @@ Env Desktop::environment(const Env& extra) const {
     return environmentWith(set, {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
 }
 
-QRect Desktop::workArea() const {
-    // "_NET_WORKAREA(CARDINAL) = x, y, width, height, ..." (one per desktop)
-    const std::string out = tool({"xprop", "-root", "_NET_WORKAREA"}).out;
-    int x = 0, y = 0, w = 0, h = 0;
-    const size_t equals = out.find('=');
-    if (equals == std::string::npos || std::sscanf(out.c_str() + equals + 1, " %d, %d, %d, %d", &x, &y, &w, &h) != 4)
-        return {};
-    return {x, y, w, h};
-}
-
 ToolResult Desktop::tool(const Argv& argv) const { return runTool(argv, environment()); }
-
-std::vector<XWindow> Desktop::windowsOf(long pid) const {
-    std::vector<XWindow> out;
-    for (const std::string& line : lines(tool({"xdotool", "search", "--pid", std::to_string(pid)}).out))
-        if (!line.empty()) out.push_back(std::stoul(line));
-    return out;
-}
-
-std::optional<XWindow> Desktop::windowTitled(long pid, const std::string& title) const {
-    const ToolResult r =
-        tool({"xdotool", "search", "--all", "--pid", std::to_string(pid), "--name", "^" + title + "$"});
-    for (const std::string& line : lines(r.out))
-        if (!line.empty()) return std::stoul(line);
-    return std::nullopt;
-}
-
-std::vector<ManagedWindow> Desktop::managed() const {
-    std::vector<ManagedWindow> out;
-    for (const std::string& line : lines(tool({"wmctrl", "-lp"}).out)) {
-        std::istringstream in(line);
-        std::string id, desktop;
-        ManagedWindow w;
-        if (!(in >> id >> desktop >> w.pid)) continue;
-        w.id = std::stoul(id, nullptr, 16);
-        std::string host;
-        in >> host;
-        std::getline(in >> std::ws, w.title);
-        out.push_back(w);
-    }
-    return out;
-}
-
-WindowInfo Desktop::info(XWindow window) const {
-    WindowInfo info;
-    const ToolResult geometry = tool({"xwininfo", "-id", hex(window)});
-    if (geometry.exitCode != 0) return info;
-    info.exists = true;
-    for (const std::string& line : lines(geometry.out)) {
-        if (line.find("Absolute upper-left X:") != std::string::npos) info.x = std::stoi(afterColon(line));
-        if (line.find("Absolute upper-left Y:") != std::string::npos) info.y = std::stoi(afterColon(line));
-        if (line.find("  Width:") != std::string::npos) info.width = std::stoi(afterColon(line));
-        if (line.find("  Height:") != std::string::npos) info.height = std::stoi(afterColon(line));
-        if (line.find("Map State:") != std::string::npos) info.viewable = afterColon(line) == "IsViewable";
-    }
-    const ToolResult props = tool({"xprop", "-id", hex(window), "WM_STATE", "_NET_WM_STATE", "_NET_FRAME_EXTENTS"});
-    for (const std::string& line : lines(props.out)) {
-        if (line.find("window state:") != std::string::npos) info.wmState = afterColon(line);
-        const auto eq = line.find(" = ");
-        if (eq == std::string::npos) continue;
-        std::string values = line.substr(eq + 3);
-        for (char& c : values)
-            if (c == ',') c = ' ';
-        std::istringstream in(values);
-        if (line.rfind("_NET_WM_STATE(", 0) == 0)
-            for (std::string atom; in >> atom;) info.netState.push_back(atom);
-        if (line.rfind("_NET_FRAME_EXTENTS(", 0) == 0)
-            for (int v; in >> v;) info.frame.push_back(v);
-    }
-    return info;
-}
-
-std::optional<XWindow> Desktop::activeWindow() const {
-    const ToolResult r = tool({"xdotool", "getactivewindow"});
-    if (r.exitCode != 0 || r.out.empty()) return std::nullopt;
-    return std::stoul(r.out);
-}
-
-std::vector<XWindow> Desktop::stacking() const {
-    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x..., 0x..."
-    std::vector<XWindow> out;
-    const std::string text = tool({"xprop", "-root", "_NET_CLIENT_LIST_STACKING"}).out;
-    const size_t hash = text.find('#');
-    if (hash == std::string::npos) return out;
-    std::string ids = text.substr(hash + 1);
-    for (char& c : ids)
-        if (c == ',') c = ' ';
-    std::istringstream in(ids);
-    for (std::string id; in >> id;) out.push_back(std::stoul(id, nullptr, 16));
-    return out;
-}
 
 void Desktop::click(int x, int y) const {
     // The server handles the move before the click. (--sync would stall
@@ -336,11 +232,15 @@ void Desktop::activate(XWindow window) const { tool({"wmctrl", "-i", "-a", hex(w
 void Desktop::requestClose(XWindow window) const { tool({"wmctrl", "-i", "-c", hex(window)}); }
 
 QImage Desktop::screenshot(const std::string& savePath) const {
-    const std::string path =
-        savePath.empty() ? "/tmp/rebus-desktop-" + std::to_string(getpid()) + "-shot.png" : savePath;
-    tool({"import", "-window", "root", path});
-    QImage image(QString::fromStdString(path));
-    if (savePath.empty()) unlink(path.c_str());
+    QImage image = grab_->grab(QRect(0, 0, screen_.width, screen_.height));
+    if (image.isNull()) {
+        // A screen of another depth than ScreenGrab reads.
+        const std::string path = "/tmp/rebus-desktop-" + std::to_string(getpid()) + "-shot.png";
+        tool({"import", "-window", "root", path});
+        image = QImage(QString::fromStdString(path));
+        unlink(path.c_str());
+    }
+    if (!savePath.empty()) image.save(QString::fromStdString(savePath));
     return image;
 }
 

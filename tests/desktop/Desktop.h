@@ -2,35 +2,16 @@
 
 #include <QImage>
 #include <QRect>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ScreenGrab.h"
+#include "ServerReader.h"
 #include "Spawn.h"
 
 namespace rebus::desktop {
-
-using XWindow = unsigned long;
-
-// What the X server and the window manager say about one top-level window.
-struct WindowInfo {
-    bool exists = false;
-    bool viewable = false;
-    int x = 0, y = 0;  // absolute upper-left of the window itself (inside any frame)
-    int width = 0, height = 0;
-    std::string wmState;                // "Normal", "Iconic" or empty when withdrawn
-    std::vector<std::string> netState;  // atoms of _NET_WM_STATE
-    // _NET_FRAME_EXTENTS: left, right, top, bottom; empty when not framed yet.
-    std::vector<int> frame;
-
-    bool hasNetState(const std::string& atom) const;
-};
-
-struct ManagedWindow {
-    XWindow id = 0;
-    long pid = 0;
-    std::string title;
-};
 
 // How the private display's screen is made.
 struct Screen {
@@ -74,17 +55,20 @@ public:
     ToolResult tool(const Argv& argv) const;
 
     // Top-level windows that carry the process id, created or not mapped.
-    std::vector<XWindow> windowsOf(long pid) const;
-    std::optional<XWindow> windowTitled(long pid, const std::string& title) const;
+    std::vector<XWindow> windowsOf(long pid) const { return reader_->windowsOf(pid); }
+    std::optional<XWindow> windowTitled(long pid, const std::string& title) const {
+        return reader_->windowTitled(pid, title);
+    }
     // Windows the window manager manages (mapped or iconic).
-    std::vector<ManagedWindow> managed() const;
-    WindowInfo info(XWindow window) const;
-    std::optional<XWindow> activeWindow() const;
+    std::vector<ManagedWindow> managed() const { return reader_->managed(); }
+    WindowInfo info(XWindow window) const { return reader_->info(window); }
+    std::optional<XWindow> activeWindow() const { return reader_->activeWindow(); }
     // Managed windows from the bottom of the stack to the top
     // (_NET_CLIENT_LIST_STACKING).
-    std::vector<XWindow> stacking() const;
+    std::vector<XWindow> stacking() const { return reader_->stacking(); }
     // The part of the screen the task bar leaves to windows (_NET_WORKAREA).
-    QRect workArea() const;
+    QRect workArea() const { return reader_->workArea(); }
+    bool urgent(XWindow window) const { return reader_->urgent(window); }
 
     void click(int x, int y) const;
     void key(const std::string& keys) const;
@@ -95,6 +79,9 @@ public:
     void activate(XWindow window) const;
     void requestClose(XWindow window) const;
 
+    // Part of the screen, taken straight from the server; null on failure.
+    QImage grab(const QRect& area) const { return grab_->grab(area); }
+    // The whole screen, kept as a file too where `savePath` is given.
     QImage screenshot(const std::string& savePath = {}) const;
 
 private:
@@ -115,6 +102,9 @@ private:
     Child panel_;
     std::string display_;
     std::string error_;
+    // Opened once the server is up; the members' own connections to it.
+    std::unique_ptr<ServerReader> reader_;
+    std::unique_ptr<ScreenGrab> grab_;
 };
 
 }  // namespace rebus::desktop

@@ -34,14 +34,12 @@ const KeyPlan kPlans[] = {
     {2, "Tab", {"Tab", "Tab"}, "Отдых", "Form10"},
 };
 
-class KeyboardTest : public QuizDesktopTest {
-protected:
-    // The quiz takes no key within a reaction time of a window's first
-    // paint, as it takes no click: the player looks before pressing.
-    static void seeNewWindow() { std::this_thread::sleep_for(std::chrono::seconds(2)); }
-};
+// The quiz takes no key within a reaction time of a window's first paint, as
+// it takes no click: the player looks before pressing.
+using KeyboardTest = QuizDesktopTest;
 
 TEST_F(KeyboardTest, PlaysTheWholeQuizToItsEnd) {
+    QImage before = desktop().screenshot();
     ASSERT_NO_FATAL_FAILURE(firstRestore());
     const std::vector<QuestionWindow>& windows = questionWindows();
     for (size_t q = 0; q < std::size(kPlans); ++q) {
@@ -49,7 +47,7 @@ TEST_F(KeyboardTest, PlaysTheWholeQuizToItsEnd) {
         const QuestionWindow& w = windows[q];
         SCOPED_TRACE(w.title());
         ASSERT_TRUE(waitActive(w.title()));
-        seeNewWindow();
+        seeNewWindow(w.title(), before);
         desktop().key("Return");  // "Подсказка", focused first
         for (int i = 0; i < plan.tabsToAnswer; ++i) desktop().key("Tab");
         type(plan.answer);
@@ -61,11 +59,12 @@ TEST_F(KeyboardTest, PlaysTheWholeQuizToItsEnd) {
         });
         EXPECT_GT(count(answered, w.label3Box(), kGreen), 20) << "no \"Правильно!\" after Enter on Принять";
         for (const std::string& key : plan.toGoOn) desktop().key(key);
+        before = desktop().screenshot();
         desktop().key("Return");
         ASSERT_TRUE(waitViewable(plan.next)) << "Enter did not lead on to " << plan.next;
     }
     ASSERT_TRUE(waitActive("Form10"));
-    seeNewWindow();
+    seeNewWindow("Form10", before);
     desktop().key("Return");  // its "Закрыть", focused first
     expectExitsWithZero();
 }

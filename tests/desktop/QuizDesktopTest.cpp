@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "MenuBarEntries.h"
+#include "app/ClickBurstGuard.h"
 #include "Poll.h"
 
 namespace rebus::desktop {
@@ -48,9 +49,9 @@ QPoint QuizDesktopTest::scaled(QPoint layout) { return {qRound(layout.x() * scal
 void QuizDesktopTest::SetUp() {
     ASSERT_TRUE(desktop_->ready()) << desktop_->error();
     std::filesystem::create_directories(artifact(""));
-    const std::string runtime = artifact("runtime");
-    std::filesystem::create_directories(runtime);
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    runtime_ = std::make_unique<TempFolder>("rebus-quiz");
+    const std::string runtime = runtime_->path();
+    ASSERT_FALSE(runtime.empty()) << "no runtime folder";
     stderrPath_ = artifact(testName() + ".stderr");
     quiz_ = Child({REBUS_PROGRAM}, desktop_->environment({"XDG_RUNTIME_DIR=" + runtime}),
                   Streams{.out = artifact(testName() + ".stdout"), .err = stderrPath_});
@@ -136,24 +137,64 @@ QPoint QuizDesktopTest::clientOrigin(const std::string& title) {
 }
 
 void QuizDesktopTest::pauseBeforeClickOn(const std::string& title) {
-    // A player's clicks on the windows come one at a time: a click that
-    // followed the one before within the double-click time (400 ms here)
-    // would belong to its burst. One on a window that has appeared since
-    // comes once the player has seen that window: the quiz takes no press
-    // within a reaction time of a window's first paint, and the paint itself
-    // follows the click by a moment.
+    // A player's clicks come one at a time: a click that followed the one
+    // before within the double-click time (400 ms here), or a little later,
+    // would belong to its burst. One on a window that has appeared since the
+    // last click comes once the player has seen that window.
     const bool appeared = std::find(viewableAtLastClick_.begin(), viewableAtLastClick_.end(), title) ==
                           viewableAtLastClick_.end();
-    const auto apart = std::chrono::milliseconds(appeared ? 2000 : 600);
+    if (appeared && !screenAtLastClick_.isNull()) seeNewWindow(title, screenAtLastClick_);
+    pauseAfterLastClick();
+    viewableAtLastClick_ = viewableTitles();
+}
+
+void QuizDesktopTest::pauseAfterLastClick() {
+    const auto apart = std::chrono::milliseconds(700);
     const auto since = std::chrono::steady_clock::now() - lastClick_;
     if (since < apart) std::this_thread::sleep_for(apart - since);
-    viewableAtLastClick_ = viewableTitles();
+}
+
+void QuizDesktopTest::clickEntryAt(QPoint at) {
+    pauseAfterLastClick();
+    screenAtLastClick_ = desktop_->screenshot();
+    desktop_->click(at.x(), at.y());
+    lastClick_ = std::chrono::steady_clock::now();
+}
+
+void QuizDesktopTest::seeNewWindow(const std::string& title, const QImage& before) {
+    using namespace std::chrono;
+    // The quiz holds input back for a reaction time from the moment its
+    // window is painted; it notes that moment a little after the pixels
+    // reach the server, later still when the machine is busy.
+    constexpr milliseconds kHeldBack{ClickBurstGuard::kReactionMs}, kNoteLag{250};
+    // Past this, a window shown again as it was is taken for painted.
+    constexpr milliseconds kLongestPaint{1300};
+    const steady_clock::time_point start = steady_clock::now();
+    const WindowInfo info = infoOf(title);
+    const QRect area = QRect(info.x, info.y, info.width, info.height).intersected(before.rect());
+    const QImage old = before.copy(area);
+    std::optional<steady_clock::time_point> changedAt;
+    QImage last;
+    // Painted once the window's pixels are no longer the old screen's and
+    // two looks in a row agree.
+    waitUntil(
+        [&] {
+            const QImage now = desktop_->grab(area);
+            if (now.isNull()) return false;
+            if (!changedAt && now != old) changedAt = steady_clock::now();
+            const bool settled = changedAt && now == last;
+            last = now;
+            return settled;
+        },
+        kLongestPaint, milliseconds(20));
+    std::this_thread::sleep_until((changedAt ? *changedAt : start + kLongestPaint) + kHeldBack + kNoteLag);
 }
 
 void QuizDesktopTest::clickClient(const std::string& title, QPoint point) {
     const QPoint origin = clientOrigin(title);
     pauseBeforeClickOn(title);
     const QPoint at = origin + scaled(point);
+    screenAtLastClick_ = desktop_->screenshot();
     desktop_->click(at.x(), at.y());
     lastClick_ = std::chrono::steady_clock::now();
 }
@@ -198,6 +239,7 @@ void QuizDesktopTest::clickMenuBarEntry(int index) {
     ASSERT_GT(int(entries.size()), index) << "menu bar entries found: " << entries.size();
     ASSERT_LT(entries.front() - bar.left(), firstEntryReach) << "the bar's first entry is not at its left end";
     pauseBeforeClickOn("Form1");
+    screenAtLastClick_ = desktop_->screenshot();
     desktop_->click(entries[size_t(index)], form1.y + menuBar / 2);
     lastClick_ = std::chrono::steady_clock::now();
 }
@@ -282,6 +324,24 @@ std::vector<ManagedWindow> QuizDesktopTest::taskbarListed() {
     for (const ManagedWindow& w : desktop_->managed())
         if (w.pid == pid() && !desktop_->info(w.id).hasNetState("_NET_WM_STATE_SKIP_TASKBAR")) listed.push_back(w);
     return listed;
+}
+
+void QuizDesktopTest::expectOneEntry(const std::string& after) {
+    // A window manager marks a window it takes on (WM_STATE) and lists it
+    // (_NET_CLIENT_LIST) a moment later.
+    waitUntil([&] {
+        const std::vector<ManagedWindow> managed = desktop_->managed();
+        for (XWindow w : desktop_->windowsOf(pid())) {
+            const WindowInfo info = desktop_->info(w);
+            const bool listed =
+                std::any_of(managed.begin(), managed.end(), [&](const ManagedWindow& m) { return m.id == w; });
+            if (info.viewable && !info.wmState.empty() && !listed) return false;
+        }
+        return true;
+    });
+    std::string titles;
+    for (const ManagedWindow& w : taskbarListed()) titles += w.title + " ";
+    EXPECT_EQ(titles, "Rebus ") << after;
 }
 
 std::vector<std::string> QuizDesktopTest::viewableTitles() {

@@ -15,6 +15,7 @@
 #include "Desktop.h"
 #include "Layout.h"
 #include "Spawn.h"
+#include "TempFolder.h"
 
 namespace rebus::desktop {
 
@@ -58,8 +59,18 @@ protected:
     QPoint clientOrigin(const std::string& title);
     void clickClient(const std::string& title, QPoint point);
     void clickCentre(const std::string& title, const QRect& button);
+    // A click on the task bar's entry (at `at` on the screen), as far apart
+    // from the last click as a player's.
+    void clickEntryAt(QPoint at);
     // Waits as a player would before a click on the window.
     void pauseBeforeClickOn(const std::string& title);
+    void pauseAfterLastClick();
+    // Waits until `title`, just shown by an input of the test, is painted on
+    // the screen and a player's reaction time has passed: the quiz takes no
+    // press or key on such a window sooner. `before`: the screen as it was
+    // when that input was sent (a window shown again as it looked then is
+    // given the longest a paint has been seen to take).
+    void seeNewWindow(const std::string& title, const QImage& before);
     // "Далее" `steps` times from question `from`; waits for each next window.
     void goOn(int steps, int from = 1);
     // Opens "Руководство" from Form1's menu and waits for Form9.
@@ -90,6 +101,9 @@ protected:
 
     // Managed windows of the quiz that the task bar lists (no SKIP_TASKBAR).
     std::vector<ManagedWindow> taskbarListed();
+    // Expects "Rebus" alone in the task bar, once the window manager lists
+    // every window of the quiz that it has taken on.
+    void expectOneEntry(const std::string& after);
     std::vector<std::string> viewableTitles();
 
     // A file in the build tree where screenshots are kept.
@@ -102,9 +116,11 @@ private:
     static std::unique_ptr<Desktop> desktop_;
     static double scale_;
     Child quiz_;
+    std::unique_ptr<TempFolder> runtime_;
     std::string stderrPath_;
     std::chrono::steady_clock::time_point lastClick_{};
     std::vector<std::string> viewableAtLastClick_;
+    QImage screenAtLastClick_;
 };
 
 }  // namespace rebus::desktop

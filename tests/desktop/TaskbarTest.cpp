@@ -17,23 +17,12 @@ constexpr QPoint kEntryButton{300, 1187};
 
 class TaskbarTest : public QuizDesktopTest {
 protected:
-    void clickEntry() { desktop().click(kEntryButton.x(), kEntryButton.y()); }
+    void clickEntry() { clickEntryAt(kEntryButton); }
     bool entryIconic() {
         const std::optional<XWindow> e = desktop().windowTitled(pid(), "Rebus");
         return e && desktop().info(*e).wmState == "Iconic";
     }
     bool nothingViewable() { return viewableTitles().empty(); }
-    void expectOneEntry(const std::string& after) {
-        // The window manager needs a moment to list a newly mapped window.
-        waitUntil([&] { return taskbarListed().size() > 1; }, std::chrono::milliseconds(700));
-        const std::vector<ManagedWindow> listed = taskbarListed();
-        ASSERT_EQ(listed.size(), 1u) << after << ": " << [&] {
-            std::string titles;
-            for (const ManagedWindow& w : listed) titles += w.title + " ";
-            return titles;
-        }();
-        EXPECT_EQ(listed[0].title, "Rebus") << after;
-    }
     void minimiseByWindowManager(const std::string& title) {
         desktop().tool({"xdotool", "windowminimize", std::to_string(*window(title))});
         ASSERT_TRUE(waitUntil([&] { return entryIconic() && nothingViewable(); }))

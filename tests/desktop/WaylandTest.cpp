@@ -12,6 +12,7 @@
 #include "Layout.h"
 #include "Poll.h"
 #include "Spawn.h"
+#include "TempFolder.h"
 
 namespace rebus::desktop {
 namespace {
@@ -41,10 +42,8 @@ class WaylandTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(desktop_.ready()) << desktop_.error();
-        runtime_ = std::string(DESKTOP_ARTIFACT_DIR) + "/runtime-wayland";
-        std::filesystem::remove_all(runtime_);
-        std::filesystem::create_directories(runtime_);
-        std::filesystem::permissions(runtime_, std::filesystem::perms::owner_all);
+        runtime_ = runtimeFolder_.path();
+        ASSERT_FALSE(runtime_.empty()) << "no runtime folder";
         // No screen lock, no idle blanking and no on-screen keyboard, which
         // would cover the windows.
         std::ofstream(runtime_ + "/weston.ini") << "[core]\nidle-time=0\n[shell]\nlocking=false\n"
@@ -109,6 +108,7 @@ protected:
     }
 
     Desktop desktop_{Screen{.width = kWidth, .height = kHeight + kParking, .windowManager = false}};
+    TempFolder runtimeFolder_{"rebus-wayland"};
     std::string runtime_;
     Child weston_;
     Child quiz_;
