@@ -118,8 +118,13 @@ void QuizDesktopTest::firstRestore() {
     // minimised again at once (1 run in 15 on a busy machine), not traced.
     waitUntil([&] { return desktop_->info(*e).hasNetState("_NET_WM_STATE_DEMANDS_ATTENTION"); });
     std::this_thread::sleep_for(kReactionTime);
+    const QImage before = desktop_->screenshot();
     desktop_->activate(*e);
     ASSERT_TRUE(waitViewable("Form1")) << "restoring the entry did not show Form1";
+    // The desktop brought it back, and the quiz holds no input back from
+    // such a window: it is seen once painted.
+    waitPainted("Form1", before);
+    seen_ = {"Form1"};
 }
 
 int QuizDesktopTest::form1MenuBar(const WindowInfo& form1) {
@@ -141,11 +146,63 @@ void QuizDesktopTest::pauseBeforeClickOn(const std::string& title) {
     // before within the double-click time (400 ms here), or a little later,
     // would belong to its burst. One on a window that has appeared since the
     // last click comes once the player has seen that window.
-    const bool appeared = std::find(viewableAtLastClick_.begin(), viewableAtLastClick_.end(), title) ==
-                          viewableAtLastClick_.end();
-    if (appeared && !screenAtLastClick_.isNull()) seeNewWindow(title, screenAtLastClick_);
+    ensureSeen(title);
     pauseAfterLastClick();
-    viewableAtLastClick_ = viewableTitles();
+    seen_ = viewableTitles();
+}
+
+void QuizDesktopTest::ensureSeen(const std::string& title) {
+    if (std::find(seen_.begin(), seen_.end(), title) != seen_.end()) return;
+    if (!screenAtLastClick_.isNull()) seeNewWindow(title, screenAtLastClick_);
+    seen_.push_back(title);
+}
+
+namespace {
+
+// Whether a tenth or more of the pixels differ, in a sample of every fourth
+// pixel of every fourth row: another window, not a button's pressed look.
+bool mostlyNew(const QImage& now, const QImage& old) {
+    if (now.size() != old.size()) return true;
+    long differing = 0, compared = 0;
+    for (int y = 0; y < now.height(); y += 4)
+        for (int x = 0; x < now.width(); x += 4, ++compared)
+            if (now.pixel(x, y) != old.pixel(x, y)) ++differing;
+    return differing * 10 >= compared;
+}
+
+}  // namespace
+
+std::chrono::steady_clock::time_point QuizDesktopTest::waitPainted(const std::string& title, const QImage& before) {
+    using namespace std::chrono;
+    // Past this, a window shown again as it was is taken for painted.
+    constexpr milliseconds kLongestPaint{1300};
+    const steady_clock::time_point start = steady_clock::now();
+    const WindowInfo info = infoOf(title);
+    const QRect area = QRect(info.x, info.y, info.width, info.height).intersected(before.rect());
+    const QImage old = before.copy(area);
+    std::optional<steady_clock::time_point> changedAt;
+    QImage last;
+    // Painted once the window's pixels are mostly not the old screen's and
+    // two looks in a row agree.
+    waitUntil(
+        [&] {
+            const QImage now = desktop_->grab(area);
+            if (now.isNull()) return false;
+            if (!changedAt && mostlyNew(now, old)) changedAt = steady_clock::now();
+            const bool settled = changedAt && now == last;
+            last = now;
+            return settled;
+        },
+        kLongestPaint, milliseconds(20));
+    return changedAt ? *changedAt : start + kLongestPaint;
+}
+
+void QuizDesktopTest::seeNewWindow(const std::string& title, const QImage& before) {
+    // The quiz holds input back for a reaction time from the moment its
+    // window is painted; it notes that moment a little after the pixels
+    // reach the server, later still when the machine is busy.
+    constexpr std::chrono::milliseconds kHeldBack{ClickBurstGuard::kReactionMs}, kNoteLag{250};
+    std::this_thread::sleep_until(waitPainted(title, before) + kHeldBack + kNoteLag);
 }
 
 void QuizDesktopTest::pauseAfterLastClick() {
@@ -156,38 +213,10 @@ void QuizDesktopTest::pauseAfterLastClick() {
 
 void QuizDesktopTest::clickEntryAt(QPoint at) {
     pauseAfterLastClick();
+    seen_ = viewableTitles();
     screenAtLastClick_ = desktop_->screenshot();
     desktop_->click(at.x(), at.y());
     lastClick_ = std::chrono::steady_clock::now();
-}
-
-void QuizDesktopTest::seeNewWindow(const std::string& title, const QImage& before) {
-    using namespace std::chrono;
-    // The quiz holds input back for a reaction time from the moment its
-    // window is painted; it notes that moment a little after the pixels
-    // reach the server, later still when the machine is busy.
-    constexpr milliseconds kHeldBack{ClickBurstGuard::kReactionMs}, kNoteLag{250};
-    // Past this, a window shown again as it was is taken for painted.
-    constexpr milliseconds kLongestPaint{1300};
-    const steady_clock::time_point start = steady_clock::now();
-    const WindowInfo info = infoOf(title);
-    const QRect area = QRect(info.x, info.y, info.width, info.height).intersected(before.rect());
-    const QImage old = before.copy(area);
-    std::optional<steady_clock::time_point> changedAt;
-    QImage last;
-    // Painted once the window's pixels are no longer the old screen's and
-    // two looks in a row agree.
-    waitUntil(
-        [&] {
-            const QImage now = desktop_->grab(area);
-            if (now.isNull()) return false;
-            if (!changedAt && now != old) changedAt = steady_clock::now();
-            const bool settled = changedAt && now == last;
-            last = now;
-            return settled;
-        },
-        kLongestPaint, milliseconds(20));
-    std::this_thread::sleep_until((changedAt ? *changedAt : start + kLongestPaint) + kHeldBack + kNoteLag);
 }
 
 void QuizDesktopTest::clickClient(const std::string& title, QPoint point) {
@@ -279,6 +308,7 @@ void QuizDesktopTest::pointerAway() {
 }
 
 QImage QuizDesktopTest::clientShot(const std::string& title) {
+    ensureSeen(title);
     const QPoint origin = clientOrigin(title);
     const WindowInfo info = infoOf(title);
     const int menuBar = origin.y() - info.y;

@@ -65,12 +65,18 @@ protected:
     // Waits as a player would before a click on the window.
     void pauseBeforeClickOn(const std::string& title);
     void pauseAfterLastClick();
+    // Sees `title` first where it has appeared since the last click.
+    void ensureSeen(const std::string& title);
     // Waits until `title`, just shown by an input of the test, is painted on
     // the screen and a player's reaction time has passed: the quiz takes no
     // press or key on such a window sooner. `before`: the screen as it was
     // when that input was sent (a window shown again as it looked then is
     // given the longest a paint has been seen to take).
     void seeNewWindow(const std::string& title, const QImage& before);
+    // Waits until `title` is painted on the screen, its pixels no longer
+    // those of `before`; when it was painted (at the latest, the longest a
+    // paint has been seen to take).
+    std::chrono::steady_clock::time_point waitPainted(const std::string& title, const QImage& before);
     // "Далее" `steps` times from question `from`; waits for each next window.
     void goOn(int steps, int from = 1);
     // Opens "Руководство" from Form1's menu and waits for Form9.
@@ -119,7 +125,8 @@ private:
     std::unique_ptr<TempFolder> runtime_;
     std::string stderrPath_;
     std::chrono::steady_clock::time_point lastClick_{};
-    std::vector<std::string> viewableAtLastClick_;
+    // Windows on the screen at the last click, and those seen since.
+    std::vector<std::string> seen_;
     QImage screenAtLastClick_;
 };
 
