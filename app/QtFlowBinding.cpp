@@ -231,7 +231,9 @@ bool QtFlowBinding::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowStateChange: {
         const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
         const bool now = window->windowState() & Qt::WindowMinimized;
-        if (!was && now && flow_->visible(id) && minimizeProgram_) {
+        // A window rolled up into its title bar is not minimised, whatever
+        // the toolkit makes of it.
+        if (!was && now && flow_->visible(id) && minimizeProgram_ && !(onX11() && x11::shaded(window))) {
             // The player minimised the window they were working in; the
             // window manager may already have passed the focus to another
             // of ours. The program comes back with this one in front.

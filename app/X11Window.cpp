@@ -177,6 +177,13 @@ bool iconicAndHidden(QWidget* window) {
     return contains(values32(c, id, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32), atom(c, "_NET_WM_STATE_HIDDEN"));
 }
 
+bool shaded(QWidget* window) {
+    xcb_connection_t* c = connection();
+    if (!c) return false;
+    const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
+    return contains(values32(c, id, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32), atom(c, "_NET_WM_STATE_SHADED"));
+}
+
 uint32_t rootWindow() {
     xcb_connection_t* c = connection();
     return c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data->root : 0;

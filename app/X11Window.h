@@ -48,6 +48,10 @@ bool iconic(QWidget* window);
 // Whether the window manager says so now on both counts the toolkit reads:
 // WM_STATE Iconic and _NET_WM_STATE_HIDDEN.
 bool iconicAndHidden(QWidget* window);
+// Whether the user has rolled the window up into its title bar
+// (_NET_WM_STATE_SHADED). openbox marks such a window iconic as well, and
+// may unmap it: the toolkit then calls it minimised.
+bool shaded(QWidget* window);
 
 // The window the window manager calls active (_NET_ACTIVE_WINDOW), 0 for
 // none; whether a property change notice is of it; the root window.
