@@ -14,6 +14,7 @@
 
 #include "Desktop.h"
 #include "Spawn.h"
+#include "TempFolder.h"
 
 namespace rebus::desktop {
 namespace {
@@ -49,16 +50,16 @@ TEST(NoDisplayTest, PrintsOneLineAndFails) {
 // A Wayland display named in the environment whose compositor has gone: no
 // socket at all, or the socket file it left behind.
 TEST(NoDisplayTest, AWaylandDisplayThatDoesNotAnswerPrintsOneLineAndFails) {
-    const std::string runtime = std::string(DESKTOP_ARTIFACT_DIR) + "/runtime-stale-wayland";
-    std::filesystem::remove_all(runtime);
-    std::filesystem::create_directories(runtime);
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    const TempFolder folder("rebus-stale-wayland");
+    const std::string& runtime = folder.path();
+    ASSERT_FALSE(runtime.empty()) << "no runtime folder";
     const std::string leftBehind = runtime + "/wayland-left-behind";
     {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         ASSERT_GE(fd, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
+        ASSERT_LT(leftBehind.size(), sizeof address.sun_path) << leftBehind;
         std::snprintf(address.sun_path, sizeof address.sun_path, "%s", leftBehind.c_str());
         ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << leftBehind;
         ::close(fd);  // the file stays, nobody listens
@@ -81,9 +82,9 @@ TEST(NoDisplayTest, EightBitDisplayPrintsOneLineAndFailsWithNothingMapped) {
     std::optional<int> status;
     // A runtime folder of its own, as a desktop session gives, so that the
     // toolkit has nothing to say of its own.
-    const std::string runtime = std::string(DESKTOP_ARTIFACT_DIR) + "/runtime-8bit";
-    std::filesystem::create_directories(runtime);
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    const TempFolder folder("rebus-8bit");
+    const std::string& runtime = folder.path();
+    ASSERT_FALSE(runtime.empty()) << "no runtime folder";
     const std::string err = oneRun(desktop.environment({"XDG_RUNTIME_DIR=" + runtime}), status);
     expectOneLineAndFailure(status, err);
     EXPECT_NE(err.find("visual"), std::string::npos) << err;
