@@ -102,9 +102,9 @@ private:
     Child panel_;
     std::string display_;
     std::string error_;
-    // Opened once the server is up; the members' own connections to it.
-    std::unique_ptr<ServerReader> reader_;
-    std::unique_ptr<ScreenGrab> grab_;
+    // Connected once the server is up; until then they find nothing.
+    std::unique_ptr<ServerReader> reader_ = std::make_unique<ServerReader>(std::string());
+    std::unique_ptr<ScreenGrab> grab_ = std::make_unique<ScreenGrab>(std::string());
 };
 
 }  // namespace rebus::desktop

@@ -8,6 +8,7 @@
 namespace rebus::desktop {
 
 ScreenGrab::ScreenGrab(const std::string& display) {
+    if (display.empty()) return;
     int screenNumber = 0;
     xcb_connection_t* c = xcb_connect(display.c_str(), &screenNumber);
     if (xcb_connection_has_error(c)) {

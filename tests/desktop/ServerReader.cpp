@@ -26,6 +26,7 @@ bool WindowInfo::hasNetState(const std::string& atom) const {
 }
 
 ServerReader::ServerReader(const std::string& display) {
+    if (display.empty()) return;  // no server: every look finds nothing
     int screenNumber = 0;
     xcb_connection_t* c = xcb_connect(display.c_str(), &screenNumber);
     if (xcb_connection_has_error(c)) {
