@@ -1,5 +1,7 @@
 #include "ScreenGrab.h"
 
+#include "XConnect.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -8,21 +10,11 @@
 namespace rebus::desktop {
 
 ScreenGrab::ScreenGrab(const std::string& display) {
-    if (display.empty()) return;
-    int screenNumber = 0;
-    xcb_connection_t* c = xcb_connect(display.c_str(), &screenNumber);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return;
-    }
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < screenNumber && it.rem; ++i) xcb_screen_next(&it);
-    if (!it.rem || it.data->root_depth != 24) {
-        xcb_disconnect(c);
-        return;
-    }
-    connection_ = c;
-    root_ = it.data->root;
+    const XConnection x = connectTo(display);
+    if (x.connection && x.depth != 24) xcb_disconnect(x.connection);
+    if (!x.connection || x.depth != 24) return;
+    connection_ = x.connection;
+    root_ = x.root;
 }
 
 ScreenGrab::~ScreenGrab() {

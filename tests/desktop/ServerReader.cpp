@@ -1,5 +1,7 @@
 #include "ServerReader.h"
 
+#include "XConnect.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -26,21 +28,9 @@ bool WindowInfo::hasNetState(const std::string& atom) const {
 }
 
 ServerReader::ServerReader(const std::string& display) {
-    if (display.empty()) return;  // no server: every look finds nothing
-    int screenNumber = 0;
-    xcb_connection_t* c = xcb_connect(display.c_str(), &screenNumber);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return;
-    }
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < screenNumber && it.rem; ++i) xcb_screen_next(&it);
-    if (!it.rem) {
-        xcb_disconnect(c);
-        return;
-    }
-    connection_ = c;
-    root_ = it.data->root;
+    const XConnection x = connectTo(display);
+    connection_ = x.connection;
+    root_ = x.root;
 }
 
 ServerReader::~ServerReader() {
