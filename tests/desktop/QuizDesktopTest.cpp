@@ -358,14 +358,17 @@ std::vector<ManagedWindow> QuizDesktopTest::taskbarListed() {
 
 void QuizDesktopTest::expectOneEntry(const std::string& after) {
     // A window manager marks a window it takes on (WM_STATE) and lists it
-    // (_NET_CLIENT_LIST) a moment later.
+    // (_NET_CLIENT_LIST) a moment later; it drops the states of a window
+    // the program withdraws, and its listing a moment later (mutter, on a
+    // busy machine).
     waitUntil([&] {
         const std::vector<ManagedWindow> managed = desktop_->managed();
         for (XWindow w : desktop_->windowsOf(pid())) {
             const WindowInfo info = desktop_->info(w);
+            const bool taken = info.wmState == "Normal" || info.wmState == "Iconic";
             const bool listed =
                 std::any_of(managed.begin(), managed.end(), [&](const ManagedWindow& m) { return m.id == w; });
-            if (info.viewable && !info.wmState.empty() && !listed) return false;
+            if ((info.viewable && taken && !listed) || (listed && !taken)) return false;
         }
         return true;
     });
