@@ -358,23 +358,27 @@ std::vector<ManagedWindow> QuizDesktopTest::taskbarListed() {
 
 void QuizDesktopTest::expectOneEntry(const std::string& after) {
     // A window manager marks a window it takes on (WM_STATE) and lists it
-    // (_NET_CLIENT_LIST) a moment later; it drops the states of a window
-    // the program withdraws, and its listing a moment later (mutter, on a
-    // busy machine).
+    // (_NET_CLIENT_LIST) a moment later.
     waitUntil([&] {
         const std::vector<ManagedWindow> managed = desktop_->managed();
         for (XWindow w : desktop_->windowsOf(pid())) {
             const WindowInfo info = desktop_->info(w);
-            const bool taken = info.wmState == "Normal" || info.wmState == "Iconic";
             const bool listed =
                 std::any_of(managed.begin(), managed.end(), [&](const ManagedWindow& m) { return m.id == w; });
-            if ((info.viewable && taken && !listed) || (listed && !taken)) return false;
+            if (info.viewable && !info.wmState.empty() && !listed) return false;
         }
         return true;
     });
-    std::string titles;
-    for (const ManagedWindow& w : taskbarListed()) titles += w.title + " ";
-    EXPECT_EQ(titles, "Rebus ") << after;
+    // It drops the states of a window the program withdraws, and its
+    // listing a moment later (mutter and KWin, up to some hundred
+    // milliseconds on a busy machine): an entry that stays is a fault.
+    const auto titles = [&] {
+        std::string text;
+        for (const ManagedWindow& w : taskbarListed()) text += w.title + " ";
+        return text;
+    };
+    waitUntil([&] { return titles() == "Rebus "; }, std::chrono::milliseconds(700));
+    EXPECT_EQ(titles(), "Rebus ") << after;
 }
 
 std::vector<std::string> QuizDesktopTest::viewableTitles() {
