@@ -211,21 +211,23 @@ void QuizDesktopTest::pauseAfterLastClick() {
     if (since < apart) std::this_thread::sleep_for(apart - since);
 }
 
-void QuizDesktopTest::clickEntryAt(QPoint at) {
-    pauseAfterLastClick();
-    seen_ = viewableTitles();
+void QuizDesktopTest::clickNoted(QPoint at) {
     screenAtLastClick_ = desktop_->screenshot();
     desktop_->click(at.x(), at.y());
     lastClick_ = std::chrono::steady_clock::now();
+}
+
+void QuizDesktopTest::clickEntryAt(QPoint at) {
+    pauseAfterLastClick();
+    seen_ = viewableTitles();
+    clickNoted(at);
 }
 
 void QuizDesktopTest::clickClient(const std::string& title, QPoint point) {
     const QPoint origin = clientOrigin(title);
     pauseBeforeClickOn(title);
     const QPoint at = origin + scaled(point);
-    screenAtLastClick_ = desktop_->screenshot();
-    desktop_->click(at.x(), at.y());
-    lastClick_ = std::chrono::steady_clock::now();
+    clickNoted(at);
 }
 
 void QuizDesktopTest::clickCentre(const std::string& title, const QRect& button) {
@@ -268,9 +270,7 @@ void QuizDesktopTest::clickMenuBarEntry(int index) {
     ASSERT_GT(int(entries.size()), index) << "menu bar entries found: " << entries.size();
     ASSERT_LT(entries.front() - bar.left(), firstEntryReach) << "the bar's first entry is not at its left end";
     pauseBeforeClickOn("Form1");
-    screenAtLastClick_ = desktop_->screenshot();
-    desktop_->click(entries[size_t(index)], form1.y + menuBar / 2);
-    lastClick_ = std::chrono::steady_clock::now();
+    clickNoted({entries[size_t(index)], form1.y + menuBar / 2});
 }
 
 void QuizDesktopTest::openRules() {

@@ -65,6 +65,8 @@ protected:
     // Waits as a player would before a click on the window.
     void pauseBeforeClickOn(const std::string& title);
     void pauseAfterLastClick();
+    // Clicks at `at`, noting when and the screen as it was, for the pauses.
+    void clickNoted(QPoint at);
     // Sees `title` first where it has appeared since the last click.
     void ensureSeen(const std::string& title);
     // Waits until `title`, just shown by an input of the test, is painted on
