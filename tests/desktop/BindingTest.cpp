@@ -147,7 +147,7 @@ TEST_P(BindingTest, MinimiseAndRestoreKeepEveryWindowInItsPlaceAndOrder) {
     // ignores it: the quiz stays as it is.
     desktop().tool({"xdotool", "windowminimize", std::to_string(*window("Form9"))});
     if (wm() == WindowManager::Mutter) {
-        std::this_thread::sleep_for(1s);
+        watchQuietly();
         ASSERT_NO_FATAL_FAILURE(expectRulesOverForm1(rules, "mutter asked to minimise the rules"));
     } else {
         expectMinimised("minimised by the window manager");
@@ -159,7 +159,7 @@ TEST_P(BindingTest, MinimiseAndRestoreKeepEveryWindowInItsPlaceAndOrder) {
     ASSERT_TRUE(waitViewable("Form9", false)) << "Alt+F4 did not close the rules";
     // The focus passes on; nothing else goes.
     EXPECT_TRUE(waitActive("Form1"));
-    std::this_thread::sleep_for(1s);
+    watchQuietly();
     EXPECT_TRUE(isViewable("Form1")) << "Alt+F4 on the rules hid Form1";
     EXPECT_FALSE(entryIconic()) << "Alt+F4 on the rules minimised the quiz";
     EXPECT_TRUE(waitActive("Form1"));
@@ -184,7 +184,7 @@ TEST_P(BindingTest, AltTabMovesBetweenProgramsAndLeavesTheQuizShown) {
 
     desktop().switchWindows();
     EXPECT_TRUE(waitUntil([&] { return desktop().activeWindow() == otherWindow; })) << "Alt+Tab did not leave the quiz";
-    std::this_thread::sleep_for(1s);
+    watchQuietly();
     EXPECT_TRUE(isViewable("Form1")) << "Alt+Tab hid the quiz";
     EXPECT_FALSE(entryIconic()) << "Alt+Tab minimised the quiz";
 
@@ -227,7 +227,7 @@ TEST_P(BindingTest, ActivationOfTheQuizInFrontLeavesItShown) {
     ASSERT_NO_FATAL_FAILURE(firstRestore());
     ASSERT_TRUE(waitActive("Form1"));
     desktop().tool({"wmctrl", "-a", "Rebus"});
-    std::this_thread::sleep_for(1s);
+    watchQuietly();
     EXPECT_TRUE(isViewable("Form1")) << "an activation of the quiz in front hid it";
     EXPECT_FALSE(entryIconic()) << "an activation of the quiz in front minimised it";
 }

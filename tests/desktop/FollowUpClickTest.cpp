@@ -45,7 +45,7 @@ protected:
         const QPoint again = onForm2(GetParam().target);
         desktop().click(again.x(), again.y());
         ASSERT_TRUE(waitViewable("Form2")) << "question 2 did not stay on the screen";
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));  // time for a wrong reaction to show
+        watchQuietly();
     }
 
     void expectQuestion2Untouched() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Desktop.h"
@@ -53,6 +54,13 @@ protected:
     void firstRestore();
     // How long a person takes to act on what the screen shows.
     static constexpr std::chrono::milliseconds kReactionTime{500};
+    // How long a check that nothing more happens watches. A wrong reaction
+    // (a second window, the quiz minimised or hidden) follows its cause
+    // within one round of the program's event loop and a paint; 1 s leaves
+    // room for a busy machine.
+    static constexpr std::chrono::milliseconds kQuietTime{1000};
+    // Watches for kQuietTime.
+    static void watchQuietly() { std::this_thread::sleep_for(kQuietTime); }
     // The height of Form1's menu bar on the screen.
     static int form1MenuBar(const WindowInfo& form1);
     // Screen position of a window's client area (below Form1's menu bar).

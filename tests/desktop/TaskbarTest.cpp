@@ -199,7 +199,7 @@ TEST_P(ClickBurstOnNext, ShowsOnlyTheNextQuestion) {
     desktop().tool({"xdotool", "mousemove", std::to_string(p.x()), std::to_string(p.y()), "click", "--repeat",
                     std::to_string(GetParam().clicks), "--delay", std::to_string(GetParam().delayMs), "1"});
     ASSERT_TRUE(waitViewable("Form2"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));  // time for a skipped question to show
+    watchQuietly();
     EXPECT_EQ(viewableTitles(), std::vector<std::string>{"Form2"}) << "the burst skipped question 2";
 }
 
