@@ -23,8 +23,9 @@ constexpr std::array kTransitions{
     Transition{W::Form3, "Button1Click", {{{Op::Close, W::Form3}, {Op::TerminateNow, W::Form3}}}, 2},
     Transition{W::Form4, "BitBtn2Click", {{{Op::Hide, W::Form4}, {Op::Show, W::Form5}}}, 2},
     Transition{W::Form4, "Button1Click", {{{Op::Close, W::Form4}, {Op::TerminateNow, W::Form4}}}, 2},
-    Transition{W::Form5, "Button1Click", {{{Op::Close, W::Form5}, {Op::Show, W::Form10}}}, 2},
-    Transition{W::Form7, "Button1Click", {{{Op::TerminateNow, W::Form7}, kNone}}, 1},
+    // After the last question the results, then the thanks.
+    Transition{W::Form5, "Button1Click", {{{Op::Close, W::Form5}, {Op::Show, W::Form7}}}, 2},
+    Transition{W::Form7, "Button1Click", {{{Op::Close, W::Form7}, {Op::Show, W::Form10}}}, 2},
     Transition{W::Form8, "BitBtn1Click", {{{Op::Hide, W::Form8}, {Op::Show, W::Form3}}}, 2},
     Transition{W::Form9, "BitBtn1Click", {{{Op::Close, W::Form9}, {Op::Show, W::Form1}}}, 2},
     Transition{W::Form10, "Button1Click", {{{Op::TerminateNow, W::Form10}, kNone}}, 1},

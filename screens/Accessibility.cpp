@@ -331,11 +331,15 @@ private:
         for (QObject* child : area->children())
             if (auto* field = dynamic_cast<EditField*>(child); field && field->label())
                 naming.push_back(field->label());
+        // A heading that repeats the window's name ("Результаты:") is said
+        // once, as the name.
+        const auto heading = [form](const QString& words) {
+            return words == form->accessibleName() || words == form->accessibleName() + u':';
+        };
         std::vector<const DrawnControl*> shown;
         for (const DrawnControl* c : area->drawn())
             if (c->isVisible() && !c->spokenName().isEmpty() &&
-                std::find(naming.begin(), naming.end(), c) == naming.end() &&
-                c->spokenName() != form->accessibleName())
+                std::find(naming.begin(), naming.end(), c) == naming.end() && !heading(c->spokenName()))
                 shown.push_back(c);
         std::stable_sort(shown.begin(), shown.end(), [](const DrawnControl* a, const DrawnControl* b) {
             const QPoint pa = a->rect().topLeft(), pb = b->rect().topLeft();

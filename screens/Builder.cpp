@@ -299,6 +299,7 @@ void build(const ScreenDescription& d, Form& form, BuildOptions options) {
     for (const Windowed& w : windowed) focusOrder.push_back(w.widget);
     form.setFocusOrder(std::move(focusOrder));
 
+    if (d.onShow) form.setShowHandler(form.handler(*d.onShow));
     if (d.onCreate) form.handler(*d.onCreate)();
 }
 

@@ -67,6 +67,7 @@ struct ScreenDescription {
     std::optional<std::string_view> menu{};
     std::optional<WindowState> windowState{};
     std::optional<std::string_view> onCreate{};
+    std::optional<std::string_view> onShow{};  // each time the window is shown, before it is drawn
     std::optional<int> pixelsPerInch{};
     std::optional<int> textHeight{};
     std::vector<ControlDescription> controls{};

@@ -157,6 +157,8 @@ void Form::focusFirstControl() {
 
 bool Form::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) focusFirstControl();
+    // The toolkit sends Show before it maps the window.
+    if (event->type() == QEvent::Show && onShow_) onShow_();
     const bool handled = QWidget::event(event);
     switch (event->type()) {
     case QEvent::Move:

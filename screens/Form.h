@@ -41,6 +41,9 @@ public:
     bool hasHandler(std::string_view name) const;
     const Handler& handler(std::string_view name) const;
 
+    // Runs each time the window is shown, before it is drawn.
+    void setShowHandler(Handler handler) { onShow_ = std::move(handler); }
+
     // Declares a control the handlers act on; building fails unless the
     // description has it, with that kind.
     void usesControl(std::string name, ControlKind kind);
@@ -99,6 +102,7 @@ private:
 
     std::string name_, className_;
     std::map<std::string, Handler, std::less<>> handlers_;
+    Handler onShow_;
     std::vector<UsedControl> usedControls_;
     std::map<std::string, QWidget*, std::less<>> windowed_;
     std::map<std::string, QAction*, std::less<>> menuItems_;

@@ -109,6 +109,9 @@ std::optional<std::string> findDescriptionFault(const ScreenDescription& screen,
     if (screen.onCreate && !hasHandler(*screen.onCreate))
         return window + ": OnCreate names " + std::string(*screen.onCreate) + ", which " +
                std::string(screen.className) + " does not have";
+    if (screen.onShow && !hasHandler(*screen.onShow))
+        return window + ": OnShow names " + std::string(*screen.onShow) + ", which " +
+               std::string(screen.className) + " does not have";
     for (const ControlDescription& c : screen.controls)
         if (auto fault = controlFault(screen, c, hasHandler)) return fault;
     if (screen.menu) {

@@ -1,5 +1,6 @@
-// The results window: the count of correct answers over a golden photograph.
-// The flow never shows it; its line is composed once, while it is created.
+// The results window: the count of correct answers over a golden photograph,
+// shown after the last question. Its line is composed while it is created and
+// again each time it is shown, so that it gives the count of the run.
 #include "quiz/CountLine.h"
 #include "screens/Label.h"
 #include "screens/forms/AuxiliaryTemplate.h"
@@ -14,7 +15,7 @@ const ScreenDescription& form7Description() {
     static const ScreenDescription d{
         .name = "Form7", .className = "TForm7", .left = 746, .top = 214, .clientWidth = 755, .clientHeight = 540,
         .borderStyle = BorderStyle::bsNone, .caption = "Form7", .color = Color::clBtnFace, .font = kWindowFont,
-        .onCreate = "FormCreate", .pixelsPerInch = 96, .textHeight = 13,
+        .onCreate = "FormCreate", .onShow = "FormShow", .pixelsPerInch = 96, .textHeight = 13,
         .controls = {
             {.kind = K::Image, .name = "Image1", .left = -104, .top = -512, .width = 1281, .height = 1193,
              .picture = PictureRef{"form7-background.jpg", R::Background}},
@@ -35,10 +36,13 @@ const ScreenDescription& form7Description() {
 
 TForm7::TForm7() : Form("Form7", "TForm7") {
     addHandler("FormCreate", [this] { FormCreate(); });
+    addHandler("FormShow", [this] { FormShow(); });
     usesControl("Label1", ControlKind::Label);
     addNavigationHandlers(*this, WindowId::Form7);
 }
 
-void TForm7::FormCreate() { label("Label1")->setCaption(QString::fromStdString(quiz::CountLine())); }
+void TForm7::FormCreate() { composeCountLine(); }
+void TForm7::FormShow() { composeCountLine(); }
+void TForm7::composeCountLine() { label("Label1")->setCaption(QString::fromStdString(quiz::CountLine())); }
 
 }  // namespace rebus::screens

@@ -17,6 +17,10 @@ class TForm7 : public Form {
 public:
     TForm7();
     void FormCreate();
+    void FormShow();
+
+private:
+    void composeCountLine();
 };
 class TForm8 : public Form { public: TForm8(); };
 class TForm9 : public Form { public: TForm9(); };

@@ -44,8 +44,8 @@ const std::vector<Row>& rows() {
         {W::Form3, "Button1Click", {"hide Form3", "terminate"}, {}, std::nullopt, Ends::Terminates},
         {W::Form4, "BitBtn2Click", {"hide Form4", "show Form5"}, {W::Form5}, W::Form5},
         {W::Form4, "Button1Click", {"hide Form4", "terminate"}, {}, std::nullopt, Ends::Terminates},
-        {W::Form5, "Button1Click", {"hide Form5", "show Form10"}, {W::Form10}, W::Form10},
-        {W::Form7, "Button1Click", {"terminate"}, {W::Form7}, W::Form7, Ends::Terminates},
+        {W::Form5, "Button1Click", {"hide Form5", "show Form7"}, {W::Form7}, W::Form7},
+        {W::Form7, "Button1Click", {"hide Form7", "show Form10"}, {W::Form10}, W::Form10},
         {W::Form8, "BitBtn1Click", {"hide Form8", "show Form3"}, {W::Form3}, W::Form3},
         {W::Form9, "BitBtn1Click", {"hide Form9", "show Form1"}, {W::Form1}, W::Form1},
         {W::Form10, "Button1Click", {"terminate"}, {W::Form10}, W::Form10, Ends::Terminates},
@@ -102,11 +102,13 @@ TEST(TransitionTable, HoldsExactlyTheNavigationHandlers) {
     EXPECT_EQ(actual, expected);
 }
 
-TEST(TransitionTable, NothingShowsTheResultsWindow) {
+// The results come after the last question and only there.
+TEST(TransitionTable, OnlyTheLastQuestionShowsTheResultsWindow) {
     for (const Transition& t : transitions())
         for (int i = 0; i < t.stepCount; ++i)
-            EXPECT_FALSE(t.steps[i].op == FlowOp::Show && t.steps[i].window == W::Form7)
-                << nameOf(t.window) << " " << t.handler;
+            if (t.steps[i].op == FlowOp::Show && t.steps[i].window == W::Form7) {
+                EXPECT_EQ(std::pair(t.window, t.handler), std::pair(W::Form5, std::string_view("Button1Click")));
+            }
 }
 
 // Events that are not navigation: Form5 has no "Далее", Form1 no "Закрыть",

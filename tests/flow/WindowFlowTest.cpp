@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Flow, CloseOther,
 
 // A close request that leaves no window visible asks to leave the quiz: the
 // run ends by road A instead of going on with nothing on the screen. A close
-// from a handler (Form5's "Закрыть" on its way to Form10) does not.
+// from a handler (Form5's "Закрыть" on its way to Form7) does not.
 struct LastWindowCase {
     const char* name;
     std::vector<std::pair<W, const char*>> route;  // handlers run after the first restore
@@ -290,12 +290,20 @@ INSTANTIATE_TEST_SUITE_P(
                         {W::Form3, "BitBtn2Click"},
                         {W::Form4, "BitBtn2Click"}},
                        W::Form5},
-        LastWindowCase{"Form10",
+        LastWindowCase{"Form7",
                        {{W::Form1, "BitBtn2Click"},
                         {W::Form2, "BitBtn2Click"},
                         {W::Form3, "BitBtn2Click"},
                         {W::Form4, "BitBtn2Click"},
                         {W::Form5, "Button1Click"}},
+                       W::Form7},
+        LastWindowCase{"Form10",
+                       {{W::Form1, "BitBtn2Click"},
+                        {W::Form2, "BitBtn2Click"},
+                        {W::Form3, "BitBtn2Click"},
+                        {W::Form4, "BitBtn2Click"},
+                        {W::Form5, "Button1Click"},
+                        {W::Form7, "Button1Click"}},
                        W::Form10}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -459,7 +467,7 @@ TEST_F(FlowTest, CreditsButtonShowsForm3AgainBesideForm4) {
     EXPECT_EQ(flow.activeWindow(), W::Form3);
 }
 
-TEST_F(FlowTest, WholeRunToTheClosingWindow) {
+TEST_F(FlowTest, WholeRunThroughTheResultsToTheClosingWindow) {
     startRunning();
     run(W::Form1, "BitBtn2Click");
     run(W::Form2, "BitBtn2Click");
@@ -467,10 +475,14 @@ TEST_F(FlowTest, WholeRunToTheClosingWindow) {
     run(W::Form4, "BitBtn2Click");
     EXPECT_EQ(visibleWindows(flow), std::set<W>{W::Form5});
     run(W::Form5, "Button1Click");
+    EXPECT_EQ(visibleWindows(flow), std::set<W>{W::Form7});
+    EXPECT_EQ(flow.activeWindow(), W::Form7);
+    run(W::Form7, "Button1Click");
     EXPECT_EQ(visibleWindows(flow), std::set<W>{W::Form10});
+    EXPECT_EQ(flow.activeWindow(), W::Form10);
+    EXPECT_EQ(flow.runState(), RunState::Running);
     EXPECT_THROW(flow.runHandler(W::Form10, "Button1Click"), ProcessTerminated);
     EXPECT_EQ(binding.calls.back(), "terminate");
-    EXPECT_FALSE(flow.visible(W::Form7));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "quiz/CountLine.h"
 #include "quiz/QuestionSpec.h"
 #include "screens/EditField.h"
 #include "screens/Label.h"
@@ -93,7 +94,9 @@ std::string QuizModel::checkVisibility() const
             return std::string(nameOf(id)) + (shown ? " is on the screen" : " is not on the screen") +
                    " but WindowFlow has it " + (flow_.visible(id) ? "visible" : "hidden");
     }
-    if (flow_.visible(WindowId::Form7)) return "Form7 became visible, and no control of the flow shows it";
+    if (flow_.visible(WindowId::Form7) &&
+        windows_[WindowId::Form7].label("Label1")->caption() != QString::fromStdString(quiz::CountLine()))
+        return "the results window does not give the count of the run";
     return {};
 }
 

@@ -104,13 +104,15 @@ INSTANTIATE_TEST_SUITE_P(Events, MissingHandlerTest, ::testing::Values(
                 "OnClick"}
 ), [](const auto& info) { return std::string(info.param.control.name) + "_" + info.param.event; });
 
-TEST(ValidationTest, AnOnCreateTheClassLacksIsAFault) {
-    ScreenDescription d = window({});
-    d.onCreate = "NoSuchHandler";
-    const auto fault = findDescriptionFault(d, hasHandler);
-    ASSERT_TRUE(fault.has_value());
-    EXPECT_NE(fault->find("NoSuchHandler"), std::string::npos) << *fault;
-    EXPECT_NE(fault->find("OnCreate"), std::string::npos) << *fault;
+TEST(ValidationTest, AWindowEventTheClassLacksIsAFault) {
+    for (const bool onShow : {false, true}) {
+        ScreenDescription d = window({});
+        (onShow ? d.onShow : d.onCreate) = "NoSuchHandler";
+        const auto fault = findDescriptionFault(d, hasHandler);
+        ASSERT_TRUE(fault.has_value());
+        EXPECT_NE(fault->find("NoSuchHandler"), std::string::npos) << *fault;
+        EXPECT_NE(fault->find(onShow ? "OnShow" : "OnCreate"), std::string::npos) << *fault;
+    }
 }
 
 TEST(ValidationTest, AMenuMustNameAMainMenuOfTheWindow) {

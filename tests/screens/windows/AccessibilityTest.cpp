@@ -90,8 +90,9 @@ TEST_F(Accessibility, ClientAreasReadTheirLabelsAndTheRebusButNoBackgroundOrHots
             EXPECT_EQ(child->parent(), area) << utf8(child->text(QAccessible::Name));
         }
         for (int i = 0; i < area->childCount(); ++i)
-            if (area->child(i)->role() == QAccessible::Graphic)
+            if (area->child(i)->role() == QAccessible::Graphic) {
                 EXPECT_GT(area->child(i)->text(QAccessible::Description).size(), 40) << "the rebus has no words";
+            }
     }
 }
 
@@ -183,7 +184,8 @@ TEST_F(Accessibility, AHiddenControlIsOutOfTheTreeUntilItAppears) {
 }
 
 // A window's description is what it shows in words, read as it appears: the
-// heading and the rebus, or the closing picture; never the field's label.
+// heading and the rebus, the trophy and the count, or the closing picture;
+// never the field's label, nor a heading that only repeats the window's name.
 TEST_F(Accessibility, AWindowIsDescribedByWhatItShows) {
     const auto description = [&](WindowId id) { return of(&form(id))->text(QAccessible::Description); };
     const QString rebus1 = of(form(WindowId::Form1).clientArea())->child(1)->text(QAccessible::Description);
@@ -191,6 +193,9 @@ TEST_F(Accessibility, AWindowIsDescribedByWhatItShows) {
     EXPECT_TRUE(description(WindowId::Form3).startsWith(QStringLiteral("Ребус. Слева направо:")));
     EXPECT_FALSE(description(WindowId::Form3).contains(QStringLiteral("Ваш ответ")));
     EXPECT_TRUE(description(WindowId::Form10).startsWith(QStringLiteral("Спасибо за участие! Радуга")));
+    EXPECT_EQ(description(WindowId::Form7),
+              QStringLiteral("Кубок. Золотая фигурка, поднявшая над головой большой кубок с двумя ручками. "
+                             "У вас правильных ответов 0"));
 }
 
 // The hint box reads a whole paragraph as its line, wherever its width

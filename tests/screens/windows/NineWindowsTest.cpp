@@ -78,6 +78,26 @@ TEST_F(NineWindows, FirstPaintDecodesTheWindowsPicturesOnceAndShowingAgainDecode
     EXPECT_FALSE(form(WindowId::Form7).picture("Image2")->asset()->decoded());
 }
 
+// Shown after the last question, the results window gives the count of the
+// run, not the count at start-up; its pictures wait for that first paint.
+TEST_F(NineWindows, ShowingTheResultsWindowComposesTheLineAgainFromTheCount) {
+    Form& f = form(WindowId::Form7);
+    for (const int count : {3, 5, 0}) {
+        quiz::processScore().CorrectCount = count;
+        const long before = assets::PictureAsset::decodeCount();
+        showAndPaint(WindowId::Form7);
+        EXPECT_EQ(f.label("Label1")->caption(), QString::fromUtf8("У вас правильных ответов ") + QString::number(count));
+        EXPECT_EQ(f.label("Label1")->rect().topLeft(), QPoint(264, 248));
+        EXPECT_TRUE(f.picture("Image1")->asset()->decoded());
+        EXPECT_TRUE(f.picture("Image2")->asset()->decoded());
+        if (count == 3) {
+            EXPECT_EQ(assets::PictureAsset::decodeCount(), before + 2) << "the first paint decodes both";
+        }
+        f.hide();
+    }
+    quiz::processScore() = quiz::Score{};
+}
+
 TEST_F(NineWindows, ClientAreasHaveTheirDesignedSizes) {
     struct Case {
         WindowId id;
