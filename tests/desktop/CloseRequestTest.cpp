@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(CloseRequest, CloseRequestMainTest,
 // A close request for any other window hides that window alone; the run
 // goes on, and the task-bar entry still ends it. When it leaves no window of
 // the quiz on the screen, the player has asked to leave: the run ends.
-enum class Way { Next, Rules, Credits, LastClose };
+enum class Way { Next, Rules, Credits, Results, Thanks };
 enum class Means { CloseRequest, AltF4 };
 
 struct OtherCloseCase {
@@ -88,9 +88,14 @@ TEST_P(CloseRequestOtherTest, HidesOnlyThatWindowOrEndsTheRunWithTheLast) {
         case Way::Next: ASSERT_NO_FATAL_FAILURE(goOn(1, question++)); break;
         case Way::Rules: ASSERT_NO_FATAL_FAILURE(openRules()); break;
         case Way::Credits: ASSERT_NO_FATAL_FAILURE(openCredits()); break;
-        case Way::LastClose:
+        case Way::Results:
             ASSERT_TRUE(waitActive("Form5"));
             clickCentre("Form5", kCloseButton);
+            ASSERT_TRUE(waitViewable("Form7"));
+            break;
+        case Way::Thanks:
+            ASSERT_TRUE(waitActive("Form7"));
+            clickCentre("Form7", kCloseButton);
             ASSERT_TRUE(waitViewable("Form10"));
             break;
         }
@@ -126,8 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
         OtherCloseCase{"Form3", {W::Next, W::Next}, "Form3", Means::CloseRequest, {}, {}, true},
         OtherCloseCase{"Form4ByAltF4", {W::Next, W::Next, W::Next}, "Form4", Means::AltF4, {}, {}, true},
         OtherCloseCase{"Form5", {W::Next, W::Next, W::Next, W::Next}, "Form5", Means::CloseRequest, {}, {}, true},
-        OtherCloseCase{"Form10", {W::Next, W::Next, W::Next, W::Next, W::LastClose}, "Form10", Means::CloseRequest,
+        OtherCloseCase{"Form7", {W::Next, W::Next, W::Next, W::Next, W::Results}, "Form7", Means::CloseRequest,
                        {}, {}, true},
+        OtherCloseCase{"Form10", {W::Next, W::Next, W::Next, W::Next, W::Results, W::Thanks}, "Form10",
+                       Means::CloseRequest, {}, {}, true},
         OtherCloseCase{"Form3BesideTheCredits", {W::Next, W::Next, W::Credits}, "Form3", Means::CloseRequest,
                        {"Form8"}, {}},
         OtherCloseCase{"Form9BesideForm1", {W::Rules}, "Form9", Means::CloseRequest, {"Form1"}, {}},

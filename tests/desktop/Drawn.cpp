@@ -1,6 +1,7 @@
 #include "Drawn.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 
 #include "assets/EmbeddedFiles.h"
 #include "screens/Look.h"
@@ -20,5 +21,15 @@ QSize textSize(const screens::Font& font, const QString& text) {
 }
 
 int lineHeight(const screens::Font& font) { return QFontMetrics(screens::toQFont(font)).height(); }
+
+QImage drawnText(const screens::Font& font, const QString& text) {
+    QImage image(textSize(font, text), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(screens::toQFont(font));
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(0, painter.fontMetrics().ascent()), text);
+    return image;
+}
 
 }  // namespace rebus::desktop

@@ -23,4 +23,8 @@ QSize textSize(const screens::Font& font, const QString& text);
 // Line height of `font`.
 int lineHeight(const screens::Font& font);
 
+// `text` in `font`, black on white from its top-left corner, as a label
+// draws it: for telling apart what a line says where its size cannot.
+QImage drawnText(const screens::Font& font, const QString& text);
+
 }  // namespace rebus::desktop

@@ -31,7 +31,7 @@ const KeyPlan kPlans[] = {
     {2, "Tab", {"Tab"}, "Движение", "Form4"},
     {2, "Tab", {"Tab"}, "Витамины", "Form5"},
     // Form5: BitBtn1, Memo1, Edit1, BitBtn3, Memo2 (shown by typing), Button1 "Закрыть"
-    {2, "Tab", {"Tab", "Tab"}, "Отдых", "Form10"},
+    {2, "Tab", {"Tab", "Tab"}, "Отдых", "Form7"},
 };
 
 // The quiz takes no key within a reaction time of a window's first paint, as
@@ -63,9 +63,14 @@ TEST_F(KeyboardTest, PlaysTheWholeQuizToItsEnd) {
         desktop().key("Return");
         ASSERT_TRUE(waitViewable(plan.next)) << "Enter did not lead on to " << plan.next;
     }
-    ASSERT_TRUE(waitActive("Form10"));
-    seeNewWindow("Form10", before);
-    desktop().key("Return");  // its "Закрыть", focused first
+    // The results, then the thanks: each window's "Закрыть" is focused first.
+    for (const char* title : {"Form7", "Form10"}) {
+        ASSERT_TRUE(waitActive(title));
+        seeNewWindow(title, before);
+        before = desktop().screenshot();
+        desktop().key("Return");
+    }
+    ASSERT_TRUE(waitViewable("Form7", false));
     expectExitsWithZero();
 }
 

@@ -21,6 +21,7 @@ inline const Placement kForm2{"Form2", {647, 183}, {758, 784}};
 inline const Placement kForm3{"Form3", {668, 190}, {757, 778}};
 inline const Placement kForm4{"Form4", {669, 190}, {756, 773}};
 inline const Placement kForm5{"Form5", {668, 193}, {757, 780}};
+inline const Placement kForm7{"Form7", {746, 214}, {755, 540}};
 inline const Placement kForm8{"Form8", {967, 206}, {358, 407}};
 inline const Placement kForm10{"Form10", {731, 139}, {611, 838}};
 // Form9 is laid out by its outer size, frame included.

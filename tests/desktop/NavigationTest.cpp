@@ -1,5 +1,5 @@
 // "Далее" leads from question to question; "Закрыть" ends the run or, on the
-// last question, leads to the closing window.
+// last question, leads to the results and from them to the closing window.
 #include "Poll.h"
 #include "QuizDesktopTest.h"
 
@@ -10,7 +10,7 @@ using NavigationTest = QuizDesktopTest;
 
 struct Step {
     Placement from;
-    QRect next;  // "Далее" on `from`
+    QRect next;  // the button on `from` that leads on
     Placement to;
 };
 
@@ -42,17 +42,22 @@ TEST_F(NavigationTest, NextWalksFromTheFirstQuestionToTheLast) {
     }
 }
 
-TEST_F(NavigationTest, CloseOnTheLastQuestionLeadsToTheClosingWindowWhoseCloseEndsTheRun) {
+TEST_F(NavigationTest, CloseOnTheLastQuestionLeadsThroughTheResultsToTheClosingWindow) {
     ASSERT_NO_FATAL_FAILURE(firstRestore());
     ASSERT_NO_FATAL_FAILURE(goOn(4));
-    ASSERT_TRUE(waitActive("Form5"));
-    clickCentre("Form5", kCloseButton);
-    ASSERT_TRUE(waitViewable("Form10"));
-    EXPECT_TRUE(waitViewable("Form5", false));
-    EXPECT_TRUE(running());
-    const WindowInfo form10 = infoOf("Form10");
-    EXPECT_EQ(QPoint(form10.x, form10.y), kForm10.topLeft);
-    EXPECT_EQ(QSize(form10.width, form10.height), kForm10.client);
+    const Step closes[] = {{kForm5, kCloseButton, kForm7}, {kForm7, kCloseButton, kForm10}};
+    for (const Step& step : closes) {
+        SCOPED_TRACE(step.from.title + " -> " + step.to.title);
+        ASSERT_TRUE(waitActive(step.from.title));
+        clickCentre(step.from.title, step.next);
+        ASSERT_TRUE(waitViewable(step.to.title));
+        EXPECT_TRUE(waitViewable(step.from.title, false));
+        EXPECT_TRUE(running());
+        const WindowInfo shown = infoOf(step.to.title);
+        EXPECT_EQ(QPoint(shown.x, shown.y), step.to.topLeft);
+        EXPECT_EQ(QSize(shown.width, shown.height), step.to.client);
+        EXPECT_TRUE(shown.hasNetState("_NET_WM_STATE_SKIP_TASKBAR"));
+    }
 
     ASSERT_TRUE(waitActive("Form10"));
     clickCentre("Form10", kForm10CloseButton);

@@ -19,6 +19,34 @@ QRect shownPart(const QRect& control, const QImage& picture, const QSize& client
 
 using PicturesTest = QuizDesktopTest;
 
+void expectResultsPictures(const QImage& client) {
+    ASSERT_EQ(client.size(), kForm7.client);
+    const QImage background = decodedPicture("form7-background.jpg", assets::PictureRole::Background);
+    const QImage trophy = decodedPicture("form7-trophy.jpg", assets::PictureRole::Trophy);
+    ASSERT_FALSE(background.isNull());
+    ASSERT_FALSE(trophy.isNull());
+
+    const QRect label1(QPoint(264, 248), textSize(kForm7Label1Font, QStringLiteral("У вас правильных ответов 0")));
+    const QRect label2(QPoint(240, 112), textSize({.name = "Segoe UI", .height = -40, .style = screens::fsBoldUnderline},
+                                                  QStringLiteral("Результаты:")));
+    // The trophy, 236 x 236, is cut to its control's 225 columns; the
+    // control's bottom 5 rows show the background.
+    const QRect trophyShown(16, 192, 225, 236);
+
+    const PictureMismatch trophySeen = comparePicture(client, trophy, trophyShown.topLeft(), trophyShown);
+    EXPECT_EQ(trophySeen.differing, 0) << "Image2: " << trophySeen.describe();
+    EXPECT_EQ(trophySeen.compared, 225 * 236);
+
+    const PictureMismatch backgroundSeen = comparePicture(client, background, QPoint(-104, -512), client.rect(),
+                                                          {label1, label2, kCloseButton, trophyShown});
+    EXPECT_EQ(backgroundSeen.differing, 0) << "Image1: " << backgroundSeen.describe();
+    EXPECT_GT(backgroundSeen.compared, 300000);
+
+    EXPECT_GT(label1.right(), client.rect().right());
+    EXPECT_EQ(boxEdgeFault(client, label1 & client.rect(), kBtnFace), "") << "Label1";
+    EXPECT_EQ(boxEdgeFault(client, label2, kBtnFace), "") << "Label2";
+}
+
 TEST_F(PicturesTest, QuestionWindowsShowTheirBackgroundAndRebusOneToOne) {
     ASSERT_NO_FATAL_FAILURE(firstRestore());
     const std::vector<QuestionWindow>& windows = questionWindows();
@@ -63,11 +91,18 @@ TEST_F(PicturesTest, QuestionWindowsShowTheirBackgroundAndRebusOneToOne) {
     }
 }
 
-TEST_F(PicturesTest, ClosingWindowShowsItsPictureBesideAWindowColouredStrip) {
+// The results window after the last question: the photograph and the trophy
+// around the two labels, each label a box of the window colour exactly the
+// size of its text. The count line, wider than the room left of it, is cut
+// at the client area's right edge. Then the closing window.
+TEST_F(PicturesTest, ResultsThenClosingWindowShowTheirPicturesOneToOne) {
     ASSERT_NO_FATAL_FAILURE(firstRestore());
     ASSERT_NO_FATAL_FAILURE(goOn(4));
     ASSERT_TRUE(waitActive("Form5"));
     clickCentre("Form5", kCloseButton);
+    ASSERT_TRUE(waitActive("Form7"));
+    ASSERT_NO_FATAL_FAILURE(expectResultsPictures(clientShot("Form7")));
+    clickCentre("Form7", kCloseButton);
     ASSERT_TRUE(waitViewable("Form10"));
     ASSERT_TRUE(waitActive("Form10"));
     const QImage closing = decodedPicture("form10-closing.jpg", assets::PictureRole::Closing);

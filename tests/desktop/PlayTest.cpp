@@ -1,8 +1,9 @@
 // The whole quiz played as a user plays it: a hint, an answer typed and
-// accepted on each of the five questions, then the closing window. Everything
-// is judged from screenshots: the verdict labels, the greyed answer field,
-// the reminder box and the label boxes.
+// accepted on each of the five questions, then the results and the closing
+// window. Everything is judged from screenshots: the verdict labels, the
+// greyed answer field, the reminder box, the label boxes and the count.
 #include <QColor>
+#include <climits>
 #include <sstream>
 
 #include "Drawn.h"
@@ -52,10 +53,36 @@ bool greyedAnswer(const QImage& client, const QuestionWindow& w) {
     return count(client, w.edit(), kGrayText) >= 10 && count(client, w.edit(), kHotLight) == 0;
 }
 
+// The count of right answers on the results window: of the digits drawn
+// after the line's words, the one whose letters fall where the window's do.
+int shownCount(const QImage& client) {
+    const QString words = QStringLiteral("У вас правильных ответов ");
+    const QPoint line(264, 248);
+    const int digitLeft = textSize(kForm7Label1Font, words).width();
+    int best = -1;
+    long fewest = LONG_MAX;
+    for (int digit = 0; digit <= 9; ++digit) {
+        const QImage drawn = drawnText(kForm7Label1Font, words + QString::number(digit));
+        const QRect box = QRect(line + QPoint(digitLeft, 0), QSize(drawn.width() - digitLeft, drawn.height())) &
+                          client.rect();
+        long differing = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                differing += dark(client.pixel(x, y)) != dark(drawn.pixel(QPoint(x, y) - line));
+        if (differing < fewest) fewest = differing, best = digit;
+    }
+    return best;
+}
+
+struct Answer {
+    const char* typed;
+    bool right;
+};
+
 struct PlayCase {
     const char* name;
-    bool right;
-    std::vector<std::string> typed;  // one answer per question
+    std::vector<Answer> answers;  // one per question
+    int count;                    // of right answers
     // Screenshots kept from this play, by window title.
     std::vector<std::pair<std::string, std::string>> shots;
 };
@@ -64,13 +91,20 @@ void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
 
 const PlayCase kPlays[] = {
     {"Right",
-     true,
-     {"Лимон", "Иммунитет", "Движение", "Витамины", "Отдых"},
+     {{"Лимон", true}, {"Иммунитет", true}, {"Движение", true}, {"Витамины", true}, {"Отдых", true}},
+     5,
      {{"Form1", "form1.png"}, {"Form3", "form3.png"}, {"Form4", "form4.png"}, {"Form5", "form5.png"},
       {"Form10", "form10.png"}}},
     // Wrong by a letter's case, all capitals, a Latin "e", a leading and a
     // trailing space: the answers are compared exactly.
-    {"Wrong", false, {"лимон", "ИММУНИТЕТ", "Движениe", " Витамины", "Отдых "}, {{"Form2", "form2.png"}}},
+    {"Wrong",
+     {{"лимон", false}, {"ИММУНИТЕТ", false}, {"Движениe", false}, {" Витамины", false}, {"Отдых ", false}},
+     0,
+     {{"Form2", "form2.png"}}},
+    {"ThreeRight",
+     {{"Лимон", true}, {"иммунитет", false}, {"Движение", true}, {"Витамин", false}, {"Отдых", true}},
+     3,
+     {{"Form7", "form7.png"}}},
 };
 
 class PlayTest : public QuizDesktopTest, public ::testing::WithParamInterface<PlayCase> {
@@ -106,8 +140,9 @@ protected:
         EXPECT_EQ(now.copy(w.edit()), answered.copy(w.edit())) << "the answer field changed after Accept";
     }
 
-    void answer(const QuestionWindow& w, const std::string& typed) {
-        const bool right = GetParam().right;
+    void answer(const QuestionWindow& w, const Answer& given) {
+        const bool right = given.right;
+        const std::string typed = given.typed;
         const QImage fresh = clientShot(w.title());
         checkStandingLabels(fresh, w);
         EXPECT_FALSE(reminderShown(fresh, w)) << "the reminder shows before any typing";
@@ -138,20 +173,28 @@ protected:
     }
 };
 
-TEST_P(PlayTest, FiveAnswersThenTheClosingWindow) {
+TEST_P(PlayTest, FiveAnswersThenTheResultsAndTheClosingWindow) {
     const PlayCase& play = GetParam();
     ASSERT_NO_FATAL_FAILURE(firstRestore());
     const std::vector<QuestionWindow>& windows = questionWindows();
     for (size_t i = 0; i < windows.size(); ++i) {
         const QuestionWindow& w = windows[i];
-        SCOPED_TRACE(w.title() + " answered \"" + play.typed[i] + "\"");
+        SCOPED_TRACE(w.title() + " answered \"" + play.answers[i].typed + "\"");
         if (i > 0) {
             ASSERT_NO_FATAL_FAILURE(goOn(1, int(i)));
         }
         ASSERT_TRUE(waitActive(w.title()));
-        ASSERT_NO_FATAL_FAILURE(answer(w, play.typed[i]));
+        ASSERT_NO_FATAL_FAILURE(answer(w, play.answers[i]));
     }
     clickCentre("Form5", kCloseButton);
+    ASSERT_TRUE(waitActive("Form7"));
+    const QImage results = clientShot("Form7");
+    EXPECT_EQ(shownCount(results), play.count) << "the results window's count";
+    const QRect line(QPoint(264, 248), textSize(kForm7Label1Font, QStringLiteral("У вас правильных ответов %1")
+                                                                       .arg(play.count)));
+    EXPECT_EQ(boxEdgeFault(results, line & results.rect(), kBtnFace), "") << "Label1";
+    keep("Form7");
+    clickCentre("Form7", kCloseButton);
     ASSERT_TRUE(waitViewable("Form10"));
     ASSERT_TRUE(waitActive("Form10"));
     keep("Form10");

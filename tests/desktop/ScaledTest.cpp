@@ -218,7 +218,7 @@ protected:
     static void SetUpTestSuite() { startDesktop(Screen{.width = 3840, .height = 2400, .xftDpi = 192}); }
 };
 
-TEST_F(ScaledPlayTest, FiveRightAnswersThenTheClosingWindow) {
+TEST_F(ScaledPlayTest, FiveRightAnswersThenTheResultsAndTheClosingWindow) {
     const char* const answers[] = {"Лимон", "Иммунитет", "Движение", "Витамины", "Отдых"};
     ASSERT_NO_FATAL_FAILURE(firstRestore());
     const std::vector<QuestionWindow>& windows = questionWindows();
@@ -240,6 +240,9 @@ TEST_F(ScaledPlayTest, FiveRightAnswersThenTheClosingWindow) {
         if (i == 0) keepWindowShot(w.title(), "form1@2x.png");
     }
     clickCentre("Form5", kCloseButton);
+    ASSERT_TRUE(waitActive("Form7"));
+    keepWindowShot("Form7", "form7@2x.png");
+    clickCentre("Form7", kCloseButton);
     ASSERT_TRUE(waitViewable("Form10"));
     ASSERT_TRUE(waitActive("Form10"));
     keepWindowShot("Form10", "form10@2x.png");

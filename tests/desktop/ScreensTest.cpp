@@ -100,6 +100,9 @@ TYPED_TEST(SmallScreenTest, EveryWindowIsWholeAndTheQuizPlaysToTheEnd) {
         this->expectWhole(w.title());
     }
     this->clickCentre("Form5", kCloseButton);
+    ASSERT_TRUE(this->waitActive("Form7"));
+    this->expectWhole("Form7");
+    this->clickCentre("Form7", kCloseButton);
     ASSERT_TRUE(this->waitActive("Form10"));
     this->expectWhole("Form10");
     this->clickCentre("Form10", kForm10CloseButton);
