@@ -8,6 +8,7 @@
 #include "app/ClickBurstGuard.h"
 #include "app/DisplayChoice.h"
 #include "app/QtFlowBinding.h"
+#include "app/QuizApplication.h"
 #include "app/ScreenFit.h"
 #include "app/SessionEnd.h"
 #include "app/TaskbarEntry.h"
@@ -15,7 +16,6 @@
 #include "flow/ProcessFlow.h"
 #include "flow/WindowFlow.h"
 #include "assets/PictureAsset.h"
-#include "screens/Accessibility.h"
 #include "screens/Look.h"
 #include "screens/ToolkitTexts.h"
 #include "screens/forms/Windows.h"
@@ -33,7 +33,7 @@ int run(char** argv, std::optional<rebus::ScreenFit>& settled) {
     // enlarges every window as a whole through the toolkit's device pixel
     // ratio: layouts stay in 96-dpi pixels, text is drawn at the enlarged size.
     static int qtArgc = 1;  // the program has no command line
-    QApplication app(qtArgc, argv);
+    rebus::QuizApplication app(qtArgc, argv);
     // Qt paints on no visual of fewer than 16 bits: its windows would stay
     // black. Nothing is mapped yet.
     if (QGuiApplication::platformName() == QLatin1String("xcb") && app.primaryScreen()->depth() < 16) {
@@ -45,7 +45,6 @@ int run(char** argv, std::optional<rebus::ScreenFit>& settled) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/rebus/icon.png")));
     rebus::screens::applyLook(app);
     rebus::screens::installToolkitTexts();
-    rebus::screens::installAccessibility();
     rebus::assets::setDisplayDepth(app.primaryScreen()->depth());
 
     rebus::QtFlowBinding binding;

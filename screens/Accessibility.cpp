@@ -125,6 +125,19 @@ private:
     }
 };
 
+// The text attributes of a box that draws all of its text alike: one run,
+// the whole text, whatever offset is asked about.
+QString wholeRun(int offset, int count, int* start, int* end) {
+    if (offset == -1 || offset == -2) offset = count;  // the end, the caret: asked for by some readers
+    if (offset < 0 || offset > count) {
+        *start = *end = -1;
+        return {};
+    }
+    *start = 0;
+    *end = count;
+    return {};
+}
+
 // The answer field: its text read and written as a screen reader does, and
 // named by the label beside it. Text cannot be changed while the field is
 // locked, from here any more than from the keyboard.
@@ -189,9 +202,10 @@ public:
         return field()->cursorPositionAt(field()->mapFromGlobal(point));
     }
     void scrollToSubstring(int, int end) override { field()->setCursorPosition(end); }
+    // One run without attributes over the whole text: a reader takes the
+    // run's end for the end of what it reads.
     QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
-        return {};
+        return wholeRun(offset, characterCount(), start, end);
     }
 
     // Writing.
@@ -287,8 +301,7 @@ public:
         memo()->ensureCursorVisible();
     }
     QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
-        return {};
+        return wholeRun(offset, characterCount(), start, end);
     }
 
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
@@ -332,14 +345,17 @@ private:
             if (auto* field = dynamic_cast<EditField*>(child); field && field->label())
                 naming.push_back(field->label());
         // A heading that repeats the window's name ("Результаты:") is said
-        // once, as the name.
-        const auto heading = [form](const QString& words) {
-            return words == form->accessibleName() || words == form->accessibleName() + u':';
+        // once, as the name; words the focused control carries (the verdict,
+        // on "Принять") are said once, with the focus.
+        const auto saidElsewhere = [form](const QString& words) {
+            const QWidget* focused = form->focusWidget();
+            return words == form->accessibleName() || words == form->accessibleName() + u':' ||
+                   (focused && words == focused->accessibleDescription());
         };
         std::vector<const DrawnControl*> shown;
         for (const DrawnControl* c : area->drawn())
             if (c->isVisible() && !c->spokenName().isEmpty() &&
-                std::find(naming.begin(), naming.end(), c) == naming.end() && !heading(c->spokenName()))
+                std::find(naming.begin(), naming.end(), c) == naming.end() && !saidElsewhere(c->spokenName()))
                 shown.push_back(c);
         std::stable_sort(shown.begin(), shown.end(), [](const DrawnControl* a, const DrawnControl* b) {
             const QPoint pa = a->rect().topLeft(), pb = b->rect().topLeft();
@@ -373,9 +389,10 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
 }  // namespace
 
 void installAccessibility() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
+    // The toolkit forgets its factories when an application ends, and the
+    // quiz makes a second one to run at the scale that fits a small screen:
+    // install for every application. A factory already in place is not
+    // added twice.
     QAccessible::installFactory(factory);
 }
 

@@ -9,7 +9,7 @@ class DrawnControl;
 
 // Lets screen readers see what the program draws itself: the labels and the
 // described pictures of each client area, and the answer field with the
-// label that names it. Call once, after the application object is made.
+// label that names it. Building a window installs it for the application.
 void installAccessibility();
 
 // The object a screen reader sees for one drawn control; not yet registered.

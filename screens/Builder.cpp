@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "assets/EmbeddedFiles.h"
+#include "screens/Accessibility.h"
 #include "screens/ClientArea.h"
 #include "screens/EditField.h"
 #include "screens/GlyphButton.h"
@@ -209,6 +210,9 @@ void build(const ScreenDescription& d, Form& form, BuildOptions options) {
     if (auto fault = findDescriptionFault(d, [&form](std::string_view h) { return form.hasHandler(h); },
                                           form.usedControls()))
         throw BuildError(*fault);
+    // Every window is built with its accessible side, on whatever
+    // application it is built.
+    installAccessibility();
 
     const BorderStyle border = d.borderStyle.value_or(BorderStyle::bsSizeable);
     form.setWindowFlags(flagsFor(border));

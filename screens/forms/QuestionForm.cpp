@@ -52,11 +52,16 @@ void QuestionForm::showVerdict(Label* verdict) {
     windowed("BitBtn3")->setAccessibleDescription(verdict->spokenName());
 }
 
+// The reminder is spoken as it appears, but the echo of the next letter
+// typed may cut that short: the answer field keeps it as its description,
+// read whole each time the field takes the focus.
 void QuestionForm::showReminder() {
     MemoBox* reminder = memo("Memo2");
     if (!reminder->isHidden()) return;
     reminder->setVisible(true);
-    announce(reminder->toPlainText().simplified());
+    const QString words = reminder->toPlainText().simplified();
+    announce(words);
+    windowed("Edit1")->setAccessibleDescription(words);
 }
 
 void QuestionForm::insertHint(std::string_view utf8) {

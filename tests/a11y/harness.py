@@ -27,7 +27,8 @@ QUESTIONS = [
 RIGHT = "Правильно!"
 YOUR_ANSWER = "Ваш ответ:"
 REMINDER_START = "Удостоверьтесь в правильности написания ответа"
-CREDITS, RULES, CLOSING = "Об авторах", "Правила", "Спасибо за участие"
+CREDITS, RULES, RESULTS, CLOSING = "Об авторах", "Правила", "Результаты", "Спасибо за участие"
+COUNT_LINE = "У вас правильных ответов "
 
 _options = None
 
@@ -38,12 +39,21 @@ def options():
 
 def main():
     """Runs the file's tests: --program is the built quiz, --artifacts a
-    folder for the quiz's output and the rig's logs."""
+    folder for the quiz's output and the rig's logs; on X11, --screen
+    (WIDTHxHEIGHT) and --scale (the desktop's, as Xft.dpi / 96) set the
+    display. One rig per process: the client library keeps to the first bus
+    it meets."""
     global _options
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--artifacts", required=True)
+    parser.add_argument("--screen", type=lambda s: tuple(int(n) for n in s.split("x")))
+    parser.add_argument("--scale", type=float)
     _options, rest = parser.parse_known_args()
+    if _options.screen:
+        QuizTest.screen = _options.screen
+    if _options.scale:
+        QuizTest.scale = _options.scale
     # The client library's own deprecation notes are not the quiz's faults.
     warnings.filterwarnings("ignore", category=DeprecationWarning, module=r"pyatspi(\.|$)")
     unittest.main(argv=[sys.argv[0]] + rest, testRunner=unittest.TextTestRunner(verbosity=2, warnings=None))
@@ -54,12 +64,13 @@ class QuizTest(unittest.TestCase):
     standard error must stay free of toolkit warnings and crashes."""
 
     backend = "x11"
-    scale = 1  # of the Wayland output
+    scale = 1  # of the desktop: the Wayland output's, or Xft.dpi / 96 on X11
+    screen = (1920, 1200)  # X11
 
     @classmethod
     def setUpClass(cls):
         cls.rig = rig.Rig(options().program, options().artifacts, backend=cls.backend, name=cls.__name__,
-                          scale=cls.scale)
+                          scale=cls.scale, screen=cls.screen)
         try:
             cls.rig.start()
         except BaseException:

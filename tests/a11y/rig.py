@@ -189,10 +189,12 @@ class Rig:
     """One private desktop; `start_quiz` runs a fresh quiz on it.
 
     backend: "x11" (Xvfb and icewm) or "wayland" (weston's headless back end).
-    scale: the Wayland output's scale factor, as a desktop set to 200 % has it.
+    scale: the desktop's scale, as a desktop set to 200 % has it: the Wayland
+    output's factor, or on X11 Xft.dpi at 96 times it.
+    screen: the X screen's size in pixels.
     """
 
-    def __init__(self, program, artifacts, backend="x11", name="a11y", scale=1):
+    def __init__(self, program, artifacts, backend="x11", name="a11y", scale=1, screen=(1920, 1200)):
         if backend not in ("x11", "wayland"):
             raise ValueError(backend)
         self.program = os.path.abspath(program)
@@ -200,6 +202,7 @@ class Rig:
         self.backend = backend
         self.name = name
         self.scale = scale
+        self.screen = screen
         self._procs = []  # (label, Popen) in start order
         self.quiz = None
         self.quiz_stderr = None
@@ -292,7 +295,7 @@ class Rig:
     def _start_x(self):
         read, write = os.pipe()
         self._spawn("xvfb", ["Xvfb", "-displayfd", str(write), "-noreset", "-nolisten", "tcp",
-                             "-screen", "0", "1920x1200x24"], pass_fds=(write,))
+                             "-screen", "0", f"{self.screen[0]}x{self.screen[1]}x24"], pass_fds=(write,))
         os.close(write)
         number = self._read_line(read, DEADLINE)
         os.close(read)
@@ -300,6 +303,11 @@ class Rig:
             raise RigError("Xvfb did not report a display")
         self.display = ":" + number
         self.env["DISPLAY"] = self.display
+        if self.scale != 1:
+            r = subprocess.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {round(96 * self.scale)}\n",
+                               env=self.env, capture_output=True, text=True, timeout=DEADLINE)
+            if r.returncode != 0:
+                raise RigError(f"xrdb could not set Xft.dpi: {r.stderr}")
         self._spawn("icewm", ["icewm"])
         if not wait_until(lambda: self.tool(["wmctrl", "-m"]).returncode == 0):
             raise RigError(f"icewm did not come up on {self.display}")

@@ -3,11 +3,11 @@
 the first restore of the task-bar entry no key and no click reaches the quiz;
 every step is an action, an editable-text call or a read of the tree."""
 
-from harness import CLOSING, QUESTIONS, QuizTest, main
+from harness import CLOSING, COUNT_LINE, QUESTIONS, RESULTS, QuizTest, main
 
 
 class PlayTest(QuizTest):
-    def test_five_right_answers_then_the_closing_window(self):
+    def test_five_right_answers_then_the_results_and_the_closing_window(self):
         window = self.begin()
         for index, (name, answer, _, _) in enumerate(QUESTIONS):
             with self.subTest(window=name):
@@ -15,10 +15,14 @@ class PlayTest(QuizTest):
             if index < 4:
                 window = self.go_on(window, index)
         # The last question has no "Далее"; its "Закрыть" leads to the
-        # closing window, whose "Закрыть" ends the run.
+        # results, theirs to the closing window, whose "Закрыть" ends the run.
         self.press(self.button(window, "Закрыть"))
-        closing = self.showing_window(CLOSING)
+        results = self.showing_window(RESULTS)
         self.wait_hidden(window, QUESTIONS[4][0])
+        self.assertIn(COUNT_LINE + "5", results.description)
+        self.press(self.button(results, "Закрыть"))
+        closing = self.showing_window(CLOSING)
+        self.wait_hidden(results, RESULTS)
         self.press(self.button(closing, "Закрыть"))
         self.expect_exit_zero()
 

@@ -3,10 +3,12 @@
 its default settings, under Xvfb with icewm: what Orca says after each key,
 in order, as its speech output has it. Some answers are right and some
 wrong; the window is reviewed with Orca's flat review before and after an
-answer is accepted, and nothing may give an answer away before then."""
+answer is accepted, and nothing may give an answer away before then. The
+same play is heard on a large screen, at 200 % and on a small screen (see
+--screen and --scale)."""
 
 import reader
-from harness import CLOSING, QUESTIONS, RIGHT, QuizTest, main
+from harness import CLOSING, COUNT_LINE, QUESTIONS, RESULTS, RIGHT, RULES, QuizTest, main
 
 REMINDER = ("Удостоверьтесь в правильности написания ответа: проверьте орфографию, слова должны быть "
             "написаны с большой буквы, на русской раскладке и без пробелов.")
@@ -170,16 +172,41 @@ class SpeechTest(QuizTest):
         self.move("Принять push button.", "shift+Tab")
         accepted(0)
         self.accept(0, right=True)
+        # "Where am I" again and again: said each time, and the key, which
+        # Orca takes, never presses the button.
+        for _ in range(3):
+            mark = self.key(WHERE_AM_I)
+            spoken = self.hear(mark, f"Принять push button {RIGHT}", what="where am I, again")
+            self.assertFalse(any(s.startswith("notification") for s in spoken), f"the button was pressed: {spoken}")
+        self.assertTrue(self.rig.window(QUESTIONS[0][0], showing=True), "the first question left the screen")
+        # To the rules and back: the first question says its name, its rebus
+        # and where the focus is, and the verdict once.
+        mark = self.key("F10")
+        self.hear(mark, ("Руководство",), what="the menu")
+        mark = self.key("Return", "return ")
+        self.hear(mark, f"{RULES} frame.", what="the rules appearing")
+        self.move("Закрыть push button.")
+        mark = self.key("Return", "return ")
+        spoken = self.hear(mark, f"{QUESTIONS[0][0]} frame.", (REBUS_START[0],), ("Принять push button",),
+                           what="back on the first question")
+        self.said_once(spoken, REBUS_START[0], "back on the first question: the rebus")
+        self.said_once(spoken, RIGHT, "back on the first question: the verdict")
         self.move("Далее push button.", "shift+Tab")
         mark = self.key("Return", "return ")
 
-        # Second question: reviewed before and after a wrong answer.
+        # Second question: a hint that ends in no full stop, read back whole
+        # in its box; reviewed before and after a wrong answer.
         self.appears(mark, 1, "the second question appearing")
+        self.hint(1)
         before = self.review()
         self.assertTrue(any(s.startswith("Ваш ответ:") for s in before), f"the flat review read {before}")
-        self.move("Текст подсказки read only text.")
+        self.move("Текст подсказки read only text.", then=[QUESTIONS[1][2]])
         self.move("Ваш ответ: text.")
         self.type_answer(1, "Зима")
+        self.move("Принять push button.")
+        # Back on the field, the reminder is read whole with it.
+        spoken = self.move(("Ваш ответ: text",), "shift+Tab")
+        self.said_once(spoken, REMINDER.rstrip("."), "the reminder with the answer field")
         self.move("Принять push button.")
         accepted(1)
         self.accept(1, right=False)
@@ -213,7 +240,8 @@ class SpeechTest(QuizTest):
         self.move("Далее push button.")
         mark = self.key("Return", "return ")
 
-        # Fifth question: wrong by its case; "Закрыть" leads to the closing window.
+        # Fifth question: wrong by its case; "Закрыть" leads to the results
+        # (two right of five), and theirs to the closing window.
         self.appears(mark, 4, "the fifth question appearing")
         self.move("Текст подсказки read only text.")
         self.move("Ваш ответ: text.")
@@ -223,6 +251,10 @@ class SpeechTest(QuizTest):
         self.accept(4, right=False)
         self.move("Напоминание read only text.")
         self.move("Закрыть push button.")
+        mark = self.key("Return", "return ")
+        spoken = self.hear(mark, f"{RESULTS} frame.", ("Кубок. Золотая фигурка",), "Закрыть push button.",
+                           what="the results window appearing")
+        self.said_once(spoken, COUNT_LINE + "2", "the count of right answers")
         mark = self.key("Return", "return ")
         spoken = self.hear(mark, f"{CLOSING} frame.", ("Спасибо за участие! Радуга",), "Закрыть push button.",
                            what="the closing window appearing")

@@ -6,7 +6,7 @@ import collections
 import re
 
 import rig
-from harness import CLOSING, CREDITS, QUESTIONS, RIGHT, RULES, YOUR_ANSWER, QuizTest, main
+from harness import CLOSING, COUNT_LINE, CREDITS, QUESTIONS, RESULTS, RIGHT, RULES, YOUR_ANSWER, QuizTest, main
 from rig import (children, find, find_all, has_state, outline, relation_targets, role_name, same, state_names,
                  text_of)
 
@@ -216,11 +216,27 @@ class TreeTest(QuizTest):
         self.wait_hidden(credits, CREDITS)
         self.wait_state(third, "showing", what=QUESTIONS[2][0])
 
-    def test_closing_window(self):
+    def test_results_then_closing_window(self):
         fifth = self.open_question(4)
         self.press(self.button(fifth, "Закрыть"))
-        closing = self.showing_window(CLOSING)
+        results = self.showing_window(RESULTS)
         self.wait_hidden(fifth, QUESTIONS[4][0])
+        self.check_frame(results, RESULTS)
+        trophy = find_all(results, rig.pyatspi.ROLE_IMAGE)
+        self.assertEqual([t.name for t in trophy], ["Кубок"], f"images of the results window:\n{outline(results)}")
+        self.assertTrue(CYRILLIC.search(trophy[0].description or ""), "the trophy has no description")
+        self.check_layout(results, 0, collections.Counter({
+            ("label", "Результаты:"): 1, ("label", COUNT_LINE + "0"): 1, ("image", "Кубок"): 1,
+            ("push button", "Закрыть"): 1}))
+        # Read as the window appears: the count, not the heading again.
+        self.assertTrue(results.description.endswith(COUNT_LINE + "0"), repr(results.description))
+        self.assertFalse(results.description.startswith("Результаты"), repr(results.description))
+        self.check_buttons(results, ["Закрыть"])
+        self.wait_state(self.button(results, "Закрыть"), "focused", what="'Закрыть' on the results window")
+
+        self.press(self.button(results, "Закрыть"))
+        closing = self.showing_window(CLOSING)
+        self.wait_hidden(results, RESULTS)
         self.check_frame(closing, CLOSING)
         got = meaningful(closing)
         images = [name for (role, name), n in got.items() if role == "image" for _ in range(n)]

@@ -11,16 +11,14 @@
 #include "screens/EditField.h"
 #include "screens/Label.h"
 #include "screens/MemoBox.h"
+#include "screens/forms/QuestionForm.h"
 
 namespace rebus::screens::testing {
 namespace {
 
+// Building the windows installs what a screen reader sees of them.
 class Accessibility : public BuiltWindows {
 protected:
-    static void SetUpTestSuite() {
-        installAccessibility();
-        BuiltWindows::SetUpTestSuite();
-    }
     static QAccessibleInterface* of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 };
 
@@ -194,8 +192,43 @@ TEST_F(Accessibility, AWindowIsDescribedByWhatItShows) {
     EXPECT_FALSE(description(WindowId::Form3).contains(QStringLiteral("Ваш ответ")));
     EXPECT_TRUE(description(WindowId::Form10).startsWith(QStringLiteral("Спасибо за участие! Радуга")));
     EXPECT_EQ(description(WindowId::Form7),
-              QStringLiteral("Кубок. Золотая фигурка, поднявшая над головой большой кубок с двумя ручками. "
-                             "У вас правильных ответов 0"));
+              QStringLiteral("Кубок. Золотая фигурка с кубком над головой. У вас правильных ответов 0"));
+}
+
+// Back on an answered question, the verdict is said once: with the focused
+// "Принять", which carries it, and not with the window as well; with the
+// window where the focus stands elsewhere.
+TEST_F(Accessibility, AVerdictIsSaidOnceAsTheWindowComesBack) {
+    auto& form1 = static_cast<QuestionForm&>(form(WindowId::Form1));
+    const auto description = [&] { return of(&form1)->text(QAccessible::Description); };
+    const QString right = QStringLiteral("Правильно!");
+    form1.show();
+    form1.showRightVerdict();
+    QWidget* accept = form1.windowed("BitBtn3");
+    EXPECT_EQ(accept->accessibleDescription(), right);
+    accept->setFocus();
+    ASSERT_EQ(form1.focusWidget(), accept);
+    EXPECT_FALSE(description().contains(right)) << description().toStdString();
+    EXPECT_TRUE(description().startsWith(QStringLiteral("Разгадайте ребус: З=М. Ребус.")));
+    form1.windowed("BitBtn1")->setFocus();
+    EXPECT_TRUE(description().contains(right)) << description().toStdString();
+
+    form1.label("Label3")->setVisible(false);
+    accept->setAccessibleDescription({});
+    form1.hide();
+}
+
+// Once typing has shown the reminder, the answer field carries it whole, to
+// be read each time the field takes the focus; before, it carries nothing.
+TEST_F(Accessibility, TheAnswerFieldCarriesTheReminderOnceShown) {
+    auto& form3 = static_cast<QuestionForm&>(form(WindowId::Form3));
+    QAccessibleInterface* field = of(form3.windowed("Edit1"));
+    EXPECT_EQ(field->text(QAccessible::Description), QString());
+    form3.showReminder();
+    EXPECT_EQ(field->text(QAccessible::Description), form3.memo("Memo2")->toPlainText().simplified());
+    EXPECT_TRUE(field->text(QAccessible::Description).startsWith(QStringLiteral("Удостоверьтесь")));
+    form3.memo("Memo2")->setVisible(false);
+    form3.windowed("Edit1")->setAccessibleDescription({});
 }
 
 // The hint box reads a whole paragraph as its line, wherever its width
@@ -215,6 +248,32 @@ TEST_F(Accessibility, TheHintBoxReadsAParagraphAsALine) {
     EXPECT_TRUE(of(box)->state().readOnly);
     EXPECT_EQ(of(box)->childCount(), 0);
     box->clear();
+}
+
+// A reader splits what it reads by the runs of text attributes: each text
+// box reports one run over its whole text, from any offset in it, so that
+// the hint is read to its last letter.
+TEST_F(Accessibility, TextBoxesReportOneAttributeRunOverTheWholeText) {
+    Form& form2 = form(WindowId::Form2);
+    MemoBox* hintBox = form2.memo("Memo1");
+    hintBox->clear();
+    hintBox->insertAtCaret(QStringLiteral("Устойчивость организма к заболеваниям"));
+    form2.edit("Edit1")->setText(QStringLiteral("Иммунитет"));
+    for (QWidget* box : {static_cast<QWidget*>(hintBox), static_cast<QWidget*>(form2.edit("Edit1"))}) {
+        QAccessibleTextInterface* text = of(box)->textInterface();
+        ASSERT_NE(text, nullptr);
+        const int count = text->characterCount();
+        for (const int offset : {0, count / 2, count - 1, count}) {
+            int start = -1, end = -1;
+            text->attributes(offset, &start, &end);
+            EXPECT_EQ(std::pair(start, end), std::pair(0, count)) << "at " << offset;
+        }
+        int start = 0, end = 0;
+        text->attributes(count + 1, &start, &end);
+        EXPECT_EQ(std::pair(start, end), std::pair(-1, -1)) << "past the end";
+    }
+    hintBox->clear();
+    form2.edit("Edit1")->clear();
 }
 
 }  // namespace
