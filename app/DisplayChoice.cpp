@@ -1,8 +1,10 @@
 #include "app/DisplayChoice.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -35,19 +37,39 @@ bool waylandAnswers() {
     return answers;
 }
 
+// Whether the display a platform named by the player needs answers; empty
+// for a platform that needs none the program knows of (offscreen, ...),
+// which is the toolkit's to judge.
+std::optional<bool> answers(std::string_view platform) {
+    if (platform == "xcb") return x11::displayAnswers();
+    if (platform.starts_with("wayland")) return waylandAnswers();  // wayland, wayland-egl, ...
+    return std::nullopt;
+}
+
 }  // namespace
 
-bool chooseDisplay() {
-    if (std::getenv("QT_QPA_PLATFORM")) return true;
+std::optional<std::string> chooseDisplay() {
+    if (const char* asked = std::getenv("QT_QPA_PLATFORM"); asked && *asked) {
+        // Platforms tried in turn, ';' between them, each with its options
+        // after a ':'. The toolkit aborts where none can start.
+        std::string_view rest = asked;
+        while (!rest.empty()) {
+            const std::string_view entry = rest.substr(0, rest.find(';'));
+            rest.remove_prefix(std::min(rest.size(), entry.size() + 1));
+            const std::optional<bool> answering = answers(entry.substr(0, entry.find(':')));
+            if (!answering || *answering) return std::nullopt;
+        }
+        return "no display answers for the platform asked for (QT_QPA_PLATFORM=" + std::string(asked) + ")";
+    }
     if (x11::displayAnswers()) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
-        return true;
+        return std::nullopt;
     }
     if (waylandAnswers()) {
         setenv("QT_QPA_PLATFORM", "wayland", 1);
-        return true;
+        return std::nullopt;
     }
-    return false;
+    return "no graphical display to show the quiz on (DISPLAY and WAYLAND_DISPLAY are unset or not answering)";
 }
 
 }  // namespace rebus

@@ -206,8 +206,12 @@ void QtFlowBinding::stopEventLoop() {
 }
 
 void QtFlowBinding::terminateProcess() {
+    // At once, from inside a button's handler: std::exit would run static
+    // destructors while the toolkit, its reader thread and the bridge to
+    // screen readers still live. The quiz keeps nothing to save; what it
+    // has written goes out first.
     std::fflush(nullptr);
-    std::exit(0);
+    std::_Exit(0);
 }
 
 void QtFlowBinding::applicationStateChanged(Qt::ApplicationState state) {

@@ -111,10 +111,8 @@ QString readersBusAddress() {
     return answer.arguments().constFirst().toString();
 }
 
-}  // namespace
-
-namespace {
 const QString kConnectionName = QStringLiteral("rebus-reader-keys");
+
 }  // namespace
 
 ScreenReaderKeys::~ScreenReaderKeys() {

@@ -93,8 +93,8 @@ int run(char** argv, std::optional<rebus::ScreenFit>& settled) {
 }  // namespace
 
 int main(int, char** argv) {
-    if (!rebus::chooseDisplay()) {
-        std::fprintf(stderr, "rebus: no graphical display to show the quiz on (DISPLAY and WAYLAND_DISPLAY are unset or not answering)\n");
+    if (const std::optional<std::string> fault = rebus::chooseDisplay()) {
+        std::fprintf(stderr, "rebus: %s\n", fault->c_str());
         return 1;
     }
     std::optional<rebus::ScreenFit> settled;

@@ -75,6 +75,24 @@ TEST(NoDisplayTest, AWaylandDisplayThatDoesNotAnswerPrintsOneLineAndFails) {
     }
 }
 
+// A platform asked for by name (alone, in a list, with its options) whose
+// display does not answer: the program's own line, not the toolkit's abort.
+TEST(NoDisplayTest, APlatformAskedForWithoutItsDisplayPrintsOneLineAndFails) {
+    const TempFolder folder("rebus-asked-platform");
+    ASSERT_FALSE(folder.path().empty()) << "no runtime folder";
+    for (const std::string asked : {"wayland", "xcb", "wayland;xcb", "xcb:nograb", "wayland-egl"}) {
+        std::optional<int> status;
+        const std::string err = oneRun(environmentWith({"QT_QPA_PLATFORM=" + asked, "XDG_RUNTIME_DIR=" + folder.path()},
+                                                       {"DISPLAY", "WAYLAND_DISPLAY"}),
+                                       status);
+        SCOPED_TRACE(asked);
+        expectOneLineAndFailure(status, err);
+        EXPECT_NE(err.find("rebus: no display answers for the platform asked for (QT_QPA_PLATFORM=" + asked + ")"),
+                  std::string::npos)
+            << err;
+    }
+}
+
 // Qt paints on no 8-bit visual: the windows would stay black rectangles.
 TEST(NoDisplayTest, EightBitDisplayPrintsOneLineAndFailsWithNothingMapped) {
     const Desktop desktop(Screen{.depth = 8});
