@@ -6,8 +6,6 @@
 namespace rebus::desktop {
 namespace {
 
-using NavigationTest = QuizDesktopTest;
-
 struct Step {
     Placement from;
     QRect next;  // the button on `from` that leads on
@@ -21,9 +19,11 @@ const Step kSteps[] = {
     {kForm4, kNextButton, kForm5},
 };
 
-TEST_F(NavigationTest, NextWalksFromTheFirstQuestionToTheLast) {
-    ASSERT_NO_FATAL_FAILURE(firstRestore());
-    for (const Step& step : kSteps) {
+class NavigationTest : public QuizDesktopTest {
+protected:
+    // Presses the step's button: the next window alone on the screen, active,
+    // at its place and off the task bar, where "Rebus" stands alone.
+    void take(const Step& step) {
         SCOPED_TRACE(step.from.title + " -> " + step.to.title);
         ASSERT_TRUE(waitActive(step.from.title));
         clickCentre(step.from.title, step.next);
@@ -40,26 +40,20 @@ TEST_F(NavigationTest, NextWalksFromTheFirstQuestionToTheLast) {
         ASSERT_EQ(listed.size(), 1u);
         EXPECT_EQ(listed[0].title, "Rebus");
     }
+};
+
+TEST_F(NavigationTest, NextWalksFromTheFirstQuestionToTheLast) {
+    ASSERT_NO_FATAL_FAILURE(firstRestore());
+    for (const Step& step : kSteps) ASSERT_NO_FATAL_FAILURE(take(step));
 }
 
 TEST_F(NavigationTest, CloseOnTheLastQuestionLeadsThroughTheResultsToTheClosingWindow) {
     ASSERT_NO_FATAL_FAILURE(firstRestore());
     ASSERT_NO_FATAL_FAILURE(goOn(4));
-    const Step closes[] = {{kForm5, kCloseButton, kForm7}, {kForm7, kCloseButton, kForm10}};
-    for (const Step& step : closes) {
-        SCOPED_TRACE(step.from.title + " -> " + step.to.title);
-        ASSERT_TRUE(waitActive(step.from.title));
-        clickCentre(step.from.title, step.next);
-        ASSERT_TRUE(waitViewable(step.to.title));
-        EXPECT_TRUE(waitViewable(step.from.title, false));
+    for (const Step& step : {Step{kForm5, kCloseButton, kForm7}, Step{kForm7, kCloseButton, kForm10}}) {
+        ASSERT_NO_FATAL_FAILURE(take(step));
         EXPECT_TRUE(running());
-        const WindowInfo shown = infoOf(step.to.title);
-        EXPECT_EQ(QPoint(shown.x, shown.y), step.to.topLeft);
-        EXPECT_EQ(QSize(shown.width, shown.height), step.to.client);
-        EXPECT_TRUE(shown.hasNetState("_NET_WM_STATE_SKIP_TASKBAR"));
     }
-
-    ASSERT_TRUE(waitActive("Form10"));
     clickCentre("Form10", kForm10CloseButton);
     expectExitsWithZero();
 }
