@@ -26,7 +26,7 @@ void expectResultsPictures(const QImage& client) {
     ASSERT_FALSE(background.isNull());
     ASSERT_FALSE(trophy.isNull());
 
-    const QRect label1(QPoint(264, 248), textSize(kForm7Label1Font, QStringLiteral("У вас правильных ответов 0")));
+    const QRect label1(kForm7Label1At, textSize(kForm7Label1Font, kForm7CountWords + u'0'));
     const QRect label2(QPoint(240, 112), textSize({.name = "Segoe UI", .height = -40, .style = screens::fsBoldUnderline},
                                                   QStringLiteral("Результаты:")));
     // The trophy, 236 x 236, is cut to its control's 225 columns; the

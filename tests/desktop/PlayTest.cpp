@@ -56,8 +56,8 @@ bool greyedAnswer(const QImage& client, const QuestionWindow& w) {
 // The count of right answers on the results window: of the digits drawn
 // after the line's words, the one whose letters fall where the window's do.
 int shownCount(const QImage& client) {
-    const QString words = QStringLiteral("У вас правильных ответов ");
-    const QPoint line(264, 248);
+    const QString& words = kForm7CountWords;
+    const QPoint line = kForm7Label1At;
     const int digitLeft = textSize(kForm7Label1Font, words).width();
     int best = -1;
     long fewest = LONG_MAX;
@@ -190,8 +190,7 @@ TEST_P(PlayTest, FiveAnswersThenTheResultsAndTheClosingWindow) {
     ASSERT_TRUE(waitActive("Form7"));
     const QImage results = clientShot("Form7");
     EXPECT_EQ(shownCount(results), play.count) << "the results window's count";
-    const QRect line(QPoint(264, 248), textSize(kForm7Label1Font, QStringLiteral("У вас правильных ответов %1")
-                                                                       .arg(play.count)));
+    const QRect line(kForm7Label1At, textSize(kForm7Label1Font, kForm7CountWords + QString::number(play.count)));
     EXPECT_EQ(boxEdgeFault(results, line & results.rect(), kBtnFace), "") << "Label1";
     keep("Form7");
     clickCentre("Form7", kCloseButton);

@@ -47,8 +47,11 @@ inline const screens::Font kLabel2Font{.name = "Cambria", .height = -21};
 inline const screens::Font kVerdictFont{.name = "MS Sans Serif", .height = -33, .style = screens::fsBold};
 inline const screens::Font kForm1Label1Font{.name = "MS Sans Serif", .height = -32};
 inline const screens::Font kEditFont{.name = "Cambria", .height = -27};
-// The results window's count line.
+// The results window's count line: its corner, its face, its words before
+// the count.
+inline const QPoint kForm7Label1At{264, 248};
 inline const screens::Font kForm7Label1Font{.name = "Century", .height = -33, .style = screens::fsBold};
+inline const QString kForm7CountWords = QStringLiteral("У вас правильных ответов ");
 inline const QString kRightText = QStringLiteral("Правильно!");
 inline const QString kForm1Label1Text = QStringLiteral(" Разгадайте ребус: З=М");
 
