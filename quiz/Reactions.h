@@ -6,13 +6,16 @@
 
 namespace rebus::quiz {
 
-// BitBtn3Click: judge the whole text of Edit1, then lock Edit1 for the run.
+// The answer button (BitBtn3): judges the whole text of Edit1, then locks
+// Edit1 for the run.
 void acceptReaction(const QuestionSpec& question, QuestionView& view, Score& score = processScore());
 
-// BitBtn1Click: put the hint into Memo1 at its caret (replacing any selection).
+// The hint button (BitBtn1): puts the hint into Memo1 at its caret, in
+// place of any selection.
 void hintReaction(const QuestionSpec& question, QuestionView& view);
 
-// Edit1Change: the reminder on how to write the answer appears for good.
+// A change of Edit1's text: the reminder on how to write the answer
+// appears for good.
 void typingReaction(QuestionView& view);
 
 }  // namespace rebus::quiz

@@ -18,7 +18,7 @@ const FontSubstitute kFontSubstitutes[8] = {
     {"Engravers MT", "PT Serif"},        // an engraved serif; a fixed-pitch face would not fit "Закрыть" in its button
 };
 
-// The classic desktop's menu font.
+// The menu bar's face, 12 pixels high at 96 dpi; the table above gives its substitute.
 const Font kMenuFont{.name = "Segoe UI", .height = -12};
 
 QColor toQColor(Color color) {

@@ -1,16 +1,22 @@
 #include "screens/Scaler.h"
 
 #include <cstdint>
-#include <cstdlib>
+#include <climits>
 
 namespace rebus::screens {
 
 int mulDiv(int a, int b, int c) {
-    if (c == 0) return -1;  // as the platform's MulDiv answers a division by zero
+    if (c == 0) return -1;
+    // Any product of two ints fits in 63 bits, and twice its magnitude plus
+    // the divisor's in 64 unsigned ones; only the quotient can leave the
+    // range of an int, and then it stops at the range's end.
     const std::int64_t n = static_cast<std::int64_t>(a) * b;
-    const std::int64_t q = (std::llabs(n) * 2 + std::llabs(c)) / (2 * std::llabs(static_cast<std::int64_t>(c)));
-    const bool negative = (n < 0) != (c < 0);
-    return static_cast<int>(negative ? -q : q);
+    const std::uint64_t magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    const std::uint64_t divisor = c < 0 ? 0 - static_cast<std::uint64_t>(std::int64_t{c}) : static_cast<std::uint64_t>(c);
+    const std::uint64_t q = (magnitude * 2 + divisor) / (divisor * 2);
+    if ((n < 0) != (c < 0) && n != 0)
+        return q > std::uint64_t{1} << 31 ? INT_MIN : static_cast<int>(-static_cast<std::int64_t>(q));
+    return q > std::uint64_t{INT_MAX} ? INT_MAX : static_cast<int>(q);
 }
 
 Scaler::Scaler(int screenDpi, int designDpi, int designTextHeight, int layoutPercent)

@@ -2,8 +2,9 @@
 
 namespace rebus::screens {
 
-// a * b / c rounded to the nearest integer, halves away from zero, without
-// overflow for 32-bit operands.
+// a * b / c rounded to the nearest integer, halves away from zero, for any
+// ints: the product is never cut short, and a quotient beyond an int's range
+// stops at INT_MIN or INT_MAX. A zero divisor gives -1.
 int mulDiv(int a, int b, int c);
 
 // Scales a description laid out at one resolution to the screen's, then
