@@ -12,8 +12,9 @@
 
 namespace rebus {
 
-ClickBurstGuard::ClickBurstGuard(const FirstPaint& firstPaint, std::function<bool(const QWindow*)> retiring)
-    : firstPaint_(firstPaint), retiring_(std::move(retiring)) {
+ClickBurstGuard::ClickBurstGuard(const FirstPaint& firstPaint, std::function<bool(const QWindow*)> retiring,
+                                 KeyDown keyDown)
+    : firstPaint_(firstPaint), retiring_(std::move(retiring)), keyDown_(std::move(keyDown)) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -27,11 +28,32 @@ bool ClickBurstGuard::held(const QWindow* window) {
     return std::find(shownByInput_.begin(), shownByInput_.end(), window) != shownByInput_.end();
 }
 
-void ClickBurstGuard::noteInput() {
+void ClickBurstGuard::noteInput(std::optional<Key> down) {
+    keyDownWhileHandled_ = down;
     if (handlingInput_) return;
     handlingInput_ = true;
     // Over once the event and whatever it set off directly are handled.
-    QMetaObject::invokeMethod(this, [this] { handlingInput_ = false; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] {
+        handlingInput_ = false;
+        keyDownWhileHandled_.reset();
+    }, Qt::QueuedConnection);
+}
+
+ClickBurstGuard::Key ClickBurstGuard::keyOf(const QKeyEvent& event) {
+    return {event.key(), event.nativeScanCode()};
+}
+
+bool ClickBurstGuard::holdsBack(const QKeyEvent& event) const {
+    if (!heldKey_) return false;
+    // The same key on the keyboard: Enter and the keypad's Enter are two.
+    if (heldKey_->scanCode != 0 && event.nativeScanCode() != 0) return event.nativeScanCode() == heldKey_->scanCode;
+    return event.key() == heldKey_->key;
+}
+
+bool ClickBurstGuard::letGo(const QKeyEvent& release) const {
+    if (keyDown_ && release.nativeScanCode() != 0)
+        if (const std::optional<bool> down = keyDown_(release.nativeScanCode())) return !*down;
+    return !release.isAutoRepeat();
 }
 
 // A burst goes on while its presses come within the desktop's double-click
@@ -51,30 +73,32 @@ bool ClickBurstGuard::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:
         // Shown while a click or a key is being handled: the handlers run
-        // while the release (or the key) is delivered.
-        if (handlingInput_ && window->type() != Qt::Popup && window->type() != Qt::ToolTip)
+        // while the release (or the key) is delivered. A key still down
+        // would go on into the new window.
+        if (handlingInput_ && window->type() != Qt::Popup && window->type() != Qt::ToolTip) {
             shownByInput_.emplace_back(window);
+            if (keyDownWhileHandled_) heldKey_ = keyDownWhileHandled_;
+        }
         return false;
     case QEvent::KeyPress: {
-        // A key held down on the old window repeats into the new one: none
-        // of its repeats counts, however long it is held.
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (heldKey_ != 0 && key.key() == heldKey_ && key.isAutoRepeat()) return true;
+        if (holdsBack(key)) return true;
         if (held(window)) {
-            heldKey_ = key.key();
+            heldKey_ = keyOf(key);
             return true;
         }
-        heldKey_ = 0;
-        noteInput();
+        heldKey_.reset();
+        noteInput(keyOf(key));
         return false;
     }
     case QEvent::KeyRelease: {
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (heldKey_ != 0 && key.key() == heldKey_) {
-            if (!key.isAutoRepeat()) heldKey_ = 0;
+        if (holdsBack(key)) {
+            if (letGo(key)) heldKey_.reset();
             return true;
         }
-        noteInput();
+        // A release that repeats is followed by the next press.
+        noteInput(key.isAutoRepeat() ? std::optional(keyOf(key)) : std::nullopt);
         return false;
     }
     case QEvent::MouseButtonPress:

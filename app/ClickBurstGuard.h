@@ -4,8 +4,10 @@
 #include <QPointF>
 #include <QPointer>
 #include <functional>
+#include <optional>
 #include <vector>
 
+class QKeyEvent;
 class QMouseEvent;
 class QWindow;
 
@@ -22,7 +24,11 @@ class FirstPaint;
 // burst of quick presses that began then. A window the program has hidden,
 // still on the screen until the next one is painted, takes none either.
 // Keys are held back alike: Enter pressed twice on "Далее", or held down,
-// would otherwise press the new window's focused button unseen.
+// would otherwise press the new window's focused button unseen. A key that
+// was down as a window changed, or whose press was held back, acts on no
+// window until it is let go, however long it is held: the server does not
+// always mark its repeats as such, so where it can tell, the keyboard itself
+// says whether the key is still down.
 // Presses that come later, deliberate clicks, reach their windows as always;
 // so do presses on windows the desktop brought back (the task bar's restore).
 class ClickBurstGuard : public QObject {
@@ -37,26 +43,39 @@ public:
     static constexpr qint64 kReactionMs = 700;
 
     // `retiring`: whether the program has hidden a window that is still on
-    // the screen.
-    ClickBurstGuard(const FirstPaint& firstPaint, std::function<bool(const QWindow*)> retiring = {});
+    // the screen. `keyDown`: whether the key with a native scan code is down
+    // on the keyboard now; without an answer a key is let go at its first
+    // release not marked as a repeat.
+    using KeyDown = std::function<std::optional<bool>(quint32 nativeScanCode)>;
+    ClickBurstGuard(const FirstPaint& firstPaint, std::function<bool(const QWindow*)> retiring = {},
+                    KeyDown keyDown = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Key {
+        int key;
+        quint32 scanCode;
+    };
+    static Key keyOf(const QKeyEvent& event);
     bool held(const QWindow* window);
     bool inBurst(const QWindow* window, const QMouseEvent& press) const;
-    void noteInput();
+    bool holdsBack(const QKeyEvent& event) const;
+    bool letGo(const QKeyEvent& release) const;
+    void noteInput(std::optional<Key> down = std::nullopt);
 
     const FirstPaint& firstPaint_;
     std::function<bool(const QWindow*)> retiring_;
+    KeyDown keyDown_;
     bool handlingInput_ = false;
+    std::optional<Key> keyDownWhileHandled_;
     std::vector<QPointer<QWindow>> shownByInput_;
     QPointer<QWindow> burstWindow_;
     ulong burstTime_ = 0;
     QPointF burstPos_;
     bool swallowRelease_ = false;
-    int heldKey_ = 0;  // the key whose press was held back, until it is let go
+    std::optional<Key> heldKey_;  // held back until it is let go
 };
 
 }  // namespace rebus

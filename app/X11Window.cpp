@@ -277,4 +277,14 @@ void makeShapeEmpty(QWidget* window) {
     xcb_flush(c);
 }
 
+std::optional<bool> keyDown(uint32_t keycode) {
+    xcb_connection_t* c = connection();
+    if (!c || keycode > 255) return std::nullopt;
+    xcb_query_keymap_reply_t* reply = xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr);
+    if (!reply) return std::nullopt;
+    const bool down = reply->keys[keycode / 8] & (1u << (keycode % 8));
+    std::free(reply);
+    return down;
+}
+
 }  // namespace rebus::x11

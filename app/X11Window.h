@@ -83,4 +83,8 @@ void giveFocus(uint32_t window, uint32_t time);
 // An empty shape: the window is neither seen nor hit by the mouse.
 void makeShapeEmpty(QWidget* window);
 
+// Whether the key with this keycode is down on the keyboard now, as the
+// server knows it; nothing without an answer.
+std::optional<bool> keyDown(uint32_t keycode);
+
 }  // namespace rebus::x11

@@ -83,8 +83,9 @@ int run(char** argv, std::optional<rebus::ScreenFit>& settled) {
     binding.onWindowMinimized([&entry] { entry.minimizeProgram(); });
     binding.setTaskbarEntry(&entry);
     const rebus::SessionEnd sessionEnd(flow);
-    const rebus::ClickBurstGuard clickBurstGuard(binding.firstPaint(),
-                                                 [&binding](const QWindow* w) { return binding.retiring(w); });
+    const rebus::ClickBurstGuard clickBurstGuard(
+        binding.firstPaint(), [&binding](const QWindow* w) { return binding.retiring(w); },
+        [](quint32 keycode) { return rebus::x11::keyDown(keycode); });
     flow.startupComplete();
     entry.present();
     return app.exec();

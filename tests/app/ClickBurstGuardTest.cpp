@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -70,7 +71,10 @@ protected:
     qint64 now = 0;
     bool firstRetiring = false;
     FirstPaint firstPaint{[this] { return now; }};
-    const ClickBurstGuard guard{firstPaint, [this](const QWindow* w) { return firstRetiring && w == first.windowHandle(); }};
+    // What the keyboard says of a key: down, up, or nothing (no answer).
+    std::optional<bool> keyboardSays;
+    const ClickBurstGuard guard{firstPaint, [this](const QWindow* w) { return firstRetiring && w == first.windowHandle(); },
+                                [this](quint32) { return keyboardSays; }};
     QWidget first, second;
     QPushButton firstButton{&first}, secondButton{&second}, secondOther{&second};
     int firstClicks = 0, secondClicks = 0;
@@ -203,6 +207,78 @@ INSTANTIATE_TEST_SUITE_P(App, FollowingKeyTest, ::testing::Values(
     FollowingKey{"HeldDownPastTheReactionTime", {{100, false}, {kReaction, true}, {kReaction + 2000, true}}, 0},
     FollowingKey{"PressedAgainAfterAHeldBackPress", {{100, false}, {kReaction + 100, false}}, 1}
 ), [](const auto& info) { return std::string(info.param.name); });
+
+// Space pressed on the first window goes on it (its handler shows the
+// second) and is held down for two seconds, repeating into the second window
+// once the player could have seen it,
+// where the focused button would take every repeat; then it is let go, and
+// pressed again a reaction time later, on purpose.
+struct HeldKey {
+    const char* name;
+    bool repeatsMarked;                // whether the toolkit marks the repeats as such
+    std::optional<bool> keyboardTells;  // whether the keyboard can be asked
+};
+
+void PrintTo(const HeldKey& c, std::ostream* os) { *os << c.name; }
+
+class HeldKeyTest : public BurstFixture, public ::testing::WithParamInterface<HeldKey> {
+protected:
+    static constexpr quint32 kSpaceKeycode = 65;
+    void key(QWidget& window, QEvent::Type type, bool autoRepeat) {
+        QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, kSpaceKeycode, 0, 0, QStringLiteral(" "), autoRepeat);
+        QApplication::sendEvent(window.windowHandle(), &event);
+    }
+};
+
+TEST_P(HeldKeyTest, ActsOnNoWindowUntilLetGo) {
+    const HeldKey& c = GetParam();
+    const bool tells = c.keyboardTells.has_value();
+    keyboardSays = tells ? std::optional(true) : std::nullopt;
+    key(first, QEvent::KeyPress, false);
+    emit firstButton.clicked();  // as the key on the focused button does
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstPaint.paintedAt(second.windowHandle()).has_value(); }));
+    paintedAt = *firstPaint.paintedAt(second.windowHandle());
+    secondButton.setFocus();
+    ASSERT_EQ(second.focusWidget(), &secondButton);
+
+    // The server's repeats, from just past the reaction time (a window
+    // painted quickly) until two seconds after.
+    for (qint64 t = kReaction + 10; t <= 2000; t += 33) {
+        now = paintedAt + t;
+        key(second, QEvent::KeyRelease, c.repeatsMarked);
+        key(second, QEvent::KeyPress, c.repeatsMarked);
+    }
+    if (tells) keyboardSays = false;
+    key(second, QEvent::KeyRelease, false);
+    EXPECT_EQ(secondClicks, 0) << "the held key acted on the new window";
+
+    now += kReaction;
+    key(second, QEvent::KeyPress, false);
+    key(second, QEvent::KeyRelease, false);
+    EXPECT_EQ(secondClicks, 1) << "a press after the key was let go did not reach the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(App, HeldKeyTest, ::testing::Values(
+    HeldKey{"RepeatsMarked", true, true},
+    HeldKey{"RepeatsNotMarkedButTheKeyboardTells", false, true},
+    HeldKey{"RepeatsMarkedWithNoKeyboardToAsk", true, std::nullopt}
+), [](const auto& info) { return std::string(info.param.name); });
+
+// A key that went up as the window changed holds nothing back once the
+// player has seen the new window.
+TEST_F(BurstFixture, AKeyLetGoAsTheWindowChangesHoldsNothingBack) {
+    keyboardSays = false;
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, 65, 0, 0, QStringLiteral(" "));
+    QApplication::sendEvent(first.windowHandle(), &release);
+    emit firstButton.clicked();  // a button clicks as its key goes up
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstPaint.paintedAt(second.windowHandle()).has_value(); }));
+    now = *firstPaint.paintedAt(second.windowHandle()) + kReaction;
+    secondButton.setFocus();
+    QTest::keyClick(&secondButton, Qt::Key_Space);
+    EXPECT_EQ(secondClicks, 1);
+}
 
 }  // namespace
 }  // namespace rebus
