@@ -82,6 +82,7 @@ void QtFlowBinding::showWindow(WindowId id) {
         keepOffTaskbar(id);
         returnToPlace(id);
         placeForShow(w, playersWindow(w));
+        if (keepSizes_) keepSizeOf(w);
     }
     w->showNormal();
     bringForward(id);
@@ -98,6 +99,10 @@ void QtFlowBinding::releaseHiddenBesides(WindowId shown) {
         if (!form || i == indexOf(shown) || !std::exchange(leftBehind_[i], false)) continue;
         form->releaseNativeWindow();
     }
+}
+
+void QtFlowBinding::keepSizeOf(QWidget* window) const {
+    window->setFixedSize(window->size());
 }
 
 QWidget* QtFlowBinding::playersWindow(const QWidget* shown) const {

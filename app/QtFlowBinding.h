@@ -35,6 +35,11 @@ public:
     // a window minimised by the window manager's own command takes the
     // whole program with it.
     void onWindowMinimized(std::function<void()> minimizeProgram) { minimizeProgram_ = std::move(minimizeProgram); }
+    // Every window shown from now on tells the window manager that its size
+    // is fixed (its least and largest sizes are its own): a tiling window
+    // manager then floats it at that size, rather than stretching it over
+    // its tile with the layout in a corner.
+    void keepWindowSizes() { keepSizes_ = true; }
 
     void showWindow(WindowId window) override;
     void raiseWindow(WindowId window) override;
@@ -79,6 +84,7 @@ private:
     QWidget* windowOf(WindowId id) const { return windows_[indexOf(id)]; }
     void keepOffTaskbar(WindowId id) const;
     void releaseHiddenBesides(WindowId shown);
+    void keepSizeOf(QWidget* window) const;
     void bringForward(WindowId id);
     // Puts a hidden window's frame back where it stood when it was hidden.
     void returnToPlace(WindowId id);
@@ -107,6 +113,7 @@ private:
     std::optional<WindowId> pending_;
     QPointer<QWidget> lastActive_;
     bool inFront_ = false;
+    bool keepSizes_ = false;
     std::unique_ptr<FrameWatch> frameWatch_;
     std::unique_ptr<ActiveWindowWatch> activeWatch_;
     FirstPaint firstPaint_;

@@ -87,7 +87,11 @@ void TaskbarEntry::changeEvent(QEvent* event) {
             // that let the first request go is asked again.
             askedAgain_ = true;
             QTimer::singleShot(kAskAgainMs, this, [this] {
-                if (!iconicSeen_ && !(windowState() & Qt::WindowMinimized) && !x11::iconic(this)) showMinimized();
+                if (iconicSeen_ || x11::iconic(this)) return;
+                if (!(windowState() & Qt::WindowMinimized)) showMinimized();
+                QTimer::singleShot(kAskAgainMs, this, [this] {
+                    if (!iconicSeen_ && isVisible() && !x11::iconic(this)) giveWay();
+                });
             });
             return;
         }
@@ -170,6 +174,16 @@ void TaskbarEntry::activatedByDesktop() {
         else flow_.taskbarActivated();
         break;
     }
+}
+
+void TaskbarEntry::giveWay() {
+    presented_ = false;
+    focusOrder_.reset();
+    presses_.reset();
+    x11::demandAttention(this, false);
+    hide();
+    if (noMinimisedWindows_) noMinimisedWindows_();
+    flow_.taskbarRestored();
 }
 
 void TaskbarEntry::passOnOnceSettled() {

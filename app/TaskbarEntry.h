@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,9 @@ public:
     void present();
     // Minimises the program as a whole (X11 only).
     void minimizeProgram();
+    // Called when the window manager turns out to keep no window minimised
+    // (a tiling one, as i3): the entry gives way and the run begins restored.
+    void onNoMinimisedWindows(std::function<void()> call) { noMinimisedWindows_ = std::move(call); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -45,10 +49,15 @@ private:
     // Goes on to the program's active window once the window manager is done
     // with what it passed the focus here for.
     void passOnOnceSettled();
+    // The window manager has shown the entry and left it shown, asked twice
+    // to minimise it: an entry that covers its tile unseen is no use, and no
+    // restore would ever come.
+    void giveWay();
     static constexpr int kSettleMs = 100;
     // How long a window manager that maps the entry as a normal window has
-    // to minimise it before it is asked again; no user restores a program
-    // this soon after it starts.
+    // to minimise it before it is asked again, and after that before it is
+    // taken for one that keeps no window minimised; no user restores a
+    // program this soon after it starts.
     static constexpr int kAskAgainMs = 500;
 
     WindowFlow& flow_;
@@ -63,6 +72,7 @@ private:
     // When an activation of the entry last brought the program forward.
     std::optional<qint64> broughtForward_;
     std::unique_ptr<EntryFocusOrder> focusOrder_;
+    std::function<void()> noMinimisedWindows_;
 };
 
 // The entry's title: the program file's name up to its first dot, capitalised.

@@ -81,6 +81,7 @@ int run(char** argv, std::optional<rebus::ScreenFit>& settled) {
     rebus::TaskbarEntry entry(flow, binding, rebus::taskbarTitle(QCoreApplication::applicationFilePath()),
                               QApplication::windowIcon());
     binding.onWindowMinimized([&entry] { entry.minimizeProgram(); });
+    entry.onNoMinimisedWindows([&binding] { binding.keepWindowSizes(); });
     binding.setTaskbarEntry(&entry);
     const rebus::SessionEnd sessionEnd(flow);
     const rebus::ClickBurstGuard clickBurstGuard(

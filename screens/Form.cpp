@@ -184,8 +184,12 @@ void Form::fitFrame(const QMargins& frame) {
     if (outerFitted_) return;
     outerFitted_ = true;
     fittedFrame_ = frame;
-    resize(mulDiv(outerSize_.width() - frame.left() - frame.right(), layoutPercent_, 100),
-           mulDiv(outerSize_.height() - frame.top() - frame.bottom(), layoutPercent_, 100));
+    const QSize size(mulDiv(outerSize_.width() - frame.left() - frame.right(), layoutPercent_, 100),
+                     mulDiv(outerSize_.height() - frame.top() - frame.bottom(), layoutPercent_, 100));
+    // A window that has told the window manager its size is fixed tells it
+    // the fitted one.
+    if (minimumSize() == maximumSize()) setFixedSize(size);
+    else resize(size);
 }
 
 void Form::addDrawn(std::unique_ptr<DrawnControl> control) { client_->addDrawn(std::move(control)); }

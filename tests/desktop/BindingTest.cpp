@@ -25,7 +25,8 @@ std::optional<QPoint> entryButton(WindowManager wm) {
     case WindowManager::Openbox: return QPoint{190, 1185};
     case WindowManager::Fluxbox: return QPoint{1110, 1190};
     case WindowManager::KWin:
-    case WindowManager::Mutter: return std::nullopt;
+    case WindowManager::Mutter:
+    case WindowManager::I3: return std::nullopt;
     }
     return std::nullopt;
 }

@@ -53,11 +53,14 @@ std::string nameOf(WindowManager wm) {
     case WindowManager::KWin: return "kwin";
     case WindowManager::Mutter: return "mutter";
     case WindowManager::Fluxbox: return "fluxbox";
+    case WindowManager::I3: return "i3";
     }
     return "?";
 }
 
-bool hasTaskbar(WindowManager wm) { return wm != WindowManager::KWin && wm != WindowManager::Mutter; }
+bool hasTaskbar(WindowManager wm) {
+    return wm != WindowManager::KWin && wm != WindowManager::Mutter && wm != WindowManager::I3;
+}
 
 Desktop::Desktop(Screen screen, WindowManager wm) : screen_(screen), wm_(wm) {
     int fds[2];
@@ -166,6 +169,7 @@ bool Desktop::startWindowManager() {
     case WindowManager::KWin: argv = {"kwin_x11"}; break;
     case WindowManager::Mutter: argv = {"mutter", "--x11"}; break;
     case WindowManager::Fluxbox: argv = {"fluxbox"}; break;
+    case WindowManager::I3: break;
     }
     if (wm_ != WindowManager::IceWM) {
         char path[] = "/tmp/rebus-wm-XXXXXX";
@@ -182,7 +186,14 @@ bool Desktop::startWindowManager() {
             std::filesystem::create_directories(home_ + "/.fluxbox");
             std::ofstream(home_ + "/.fluxbox/overlay") << "background: none\n";
         }
-        if (wm_ != WindowManager::Openbox && wm_ != WindowManager::Fluxbox && !startSessionBus()) return false;
+        if (wm_ == WindowManager::I3) {
+            // A configuration of its own keeps its first-run wizard away.
+            std::ofstream(home_ + "/i3.config") << "font pango:DejaVu Sans 8\n";
+            argv = {"i3", "-c", home_ + "/i3.config"};
+        }
+        if (wm_ != WindowManager::Openbox && wm_ != WindowManager::Fluxbox && wm_ != WindowManager::I3 &&
+            !startSessionBus())
+            return false;
     }
     windowManager_ = Child(argv, windowManagerEnvironment(), Streams{});
     // Up once it names itself through _NET_SUPPORTING_WM_CHECK.

@@ -30,8 +30,9 @@ struct Screen {
 
 // The window managers the quiz is tried under, each with the task bar that
 // goes with it where it has one: icewm and fluxbox have their own, xfwm4 runs
-// with xfce4-panel, openbox with tint2; KWin alone and mutter have none.
-enum class WindowManager { IceWM, Xfwm4, Openbox, KWin, Mutter, Fluxbox };
+// with xfce4-panel, openbox with tint2; KWin alone and mutter have none, nor
+// has i3, which tiles its windows and keeps none minimised.
+enum class WindowManager { IceWM, Xfwm4, Openbox, KWin, Mutter, Fluxbox, I3 };
 std::string nameOf(WindowManager wm);
 bool hasTaskbar(WindowManager wm);
 
