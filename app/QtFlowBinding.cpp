@@ -39,7 +39,8 @@ QtFlowBinding::QtFlowBinding()
 QtFlowBinding::~QtFlowBinding() = default;
 
 void QtFlowBinding::setTaskbarEntry(QWidget* entry) {
-    if (onX11()) activeWatch_ = std::make_unique<ActiveWindowWatch>(uint32_t(entry->winId()), x11::ownWindow);
+    activeWatch_.reset();
+    if (entry && onX11()) activeWatch_ = std::make_unique<ActiveWindowWatch>(uint32_t(entry->winId()), x11::ownWindow);
 }
 
 uint32_t QtFlowBinding::lastOtherActive() const { return activeWatch_ ? activeWatch_->lastOther() : 0; }

@@ -60,7 +60,8 @@ public:
     bool programInFront() const;
     // The window of another program that was active last, 0 when none (X11).
     uint32_t lastOtherActive() const;
-    // The program's task-bar entry, whose activation programInFront judges.
+    // The program's task-bar entry, whose activation programInFront judges;
+    // none once it is gone.
     void setTaskbarEntry(QWidget* entry);
     // When each shown window is first painted.
     const FirstPaint& firstPaint() const { return firstPaint_; }

@@ -1,6 +1,7 @@
 // Rebus: five picture rebuses about health, one window each.
 #include <QApplication>
 #include <QIcon>
+#include <QScopeGuard>
 #include <QScreen>
 #include <cstdio>
 #include <optional>
@@ -83,6 +84,11 @@ int run(char** argv, std::optional<rebus::ScreenFit>& settled) {
     binding.onWindowMinimized([&entry] { entry.minimizeProgram(); });
     entry.onNoMinimisedWindows([&binding] { binding.keepWindowSizes(); });
     binding.setTaskbarEntry(&entry);
+    // The binding outlives the entry: it lets go of it before the entry goes.
+    const auto unhook = qScopeGuard([&binding] {
+        binding.onWindowMinimized({});
+        binding.setTaskbarEntry(nullptr);
+    });
     const rebus::SessionEnd sessionEnd(flow);
     const rebus::ClickBurstGuard clickBurstGuard(
         binding.firstPaint(), [&binding](const QWindow* w) { return binding.retiring(w); },

@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <utility>
 
 #include "screens/ClientArea.h"
 #include "screens/DrawnControl.h"
@@ -158,7 +159,11 @@ void Form::focusFirstControl() {
 bool Form::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) focusFirstControl();
     // The toolkit sends Show before it maps the window.
-    if (event->type() == QEvent::Show && onShow_) onShow_();
+    if (event->type() == QEvent::Show) {
+        if (onShow_) onShow_();
+        // With no frame known yet, the position is the frame's corner.
+        if (!outerFitted_) cornerAsked_ = pos();
+    }
     const bool handled = QWidget::event(event);
     switch (event->type()) {
     case QEvent::Move:
@@ -178,6 +183,11 @@ void Form::fitOuterSize() {
     const QMargins frame = windowHandle()->frameMargins();
     if (frame.isNull() && !(windowFlags() & Qt::FramelessWindowHint)) return;
     fitFrame(frame);
+    // A window manager that took the asked position for the client's
+    // (fluxbox, answering late on a busy machine) put the frame that much
+    // higher and further left: the frame goes to the corner asked for.
+    if (const std::optional<QPoint> corner = std::exchange(cornerAsked_, std::nullopt); corner && pos() != *corner)
+        move(*corner);
 }
 
 void Form::fitFrame(const QMargins& frame) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,6 +115,9 @@ private:
     int layoutPercent_ = 100;
     bool outerFitted_ = true;
     QMargins fittedFrame_;
+    // Where the frame's corner was asked to go, for a window shown before
+    // its frame was known.
+    std::optional<QPoint> cornerAsked_;
 };
 
 }  // namespace rebus::screens
