@@ -16,11 +16,6 @@ namespace {
 // reaction time the quiz holds a new window's input back for, together.
 constexpr std::chrono::milliseconds kHeld{2500};
 
-template <int Dpi>
-struct AtDpi {
-    static constexpr int dpi = Dpi;
-};
-
 template <typename T>
 class HeldKeyTest : public QuizDesktopTest {
 protected:
@@ -36,10 +31,6 @@ protected:
         std::this_thread::sleep_for(kHeld);
         desktop().tool({"xdotool", "keyup", "Return"});
     }
-    static QRect onScreen(const QRect& r) {
-        const double f = scale();
-        return QRect(QPoint(int(r.x() * f), int(r.y() * f)), QSize(int(r.width() * f), int(r.height() * f)));
-    }
 };
 
 using Scales = ::testing::Types<AtDpi<96>, AtDpi<192>>;
@@ -52,8 +43,6 @@ public:
 };
 TYPED_TEST_SUITE(HeldKeyTest, Scales, ScaleName);
 
-bool dark(QRgb c) { return qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80; }
-
 // On question 1's "Далее": question 2 comes, and its first focused button,
 // "Подсказка", is not pressed by the repeats.
 TYPED_TEST(HeldKeyTest, OnNextShowsTheNextQuestionAndPressesNothingThere) {
@@ -65,7 +54,7 @@ TYPED_TEST(HeldKeyTest, OnNextShowsTheNextQuestionAndPressesNothingThere) {
     ASSERT_TRUE(this->waitActive("Form2")) << "Enter on \"Далее\" did not show question 2";
     this->watchQuietly();
     EXPECT_FALSE(this->isViewable("Form3")) << "the held key went on past question 2";
-    const QRect hint = this->onScreen(kHintBox.adjusted(4, 4, -4, -4));
+    const QRect hint = scaledRect(kHintBox.adjusted(4, 4, -4, -4), this->scale());
     EXPECT_LE(share(this->clientShot("Form2"), hint, dark), 0.005) << "the held key pressed \"Подсказка\" on question 2";
     // Let go, the key acts again.
     this->desktop().key("Return");

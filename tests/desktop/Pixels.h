@@ -14,6 +14,12 @@ namespace rebus::desktop {
 // the thing asked about.
 
 inline QRgb rgb(int r, int g, int b) { return qRgb(r, g, b); }
+// Text and lines drawn in black, antialiased.
+inline bool dark(QRgb c) { return qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80; }
+// A rectangle of the layout on a screen scaled by f.
+inline QRect scaledRect(const QRect& r, double f) {
+    return QRect(QPoint(qRound(r.left() * f), qRound(r.top() * f)), QSize(qRound(r.width() * f), qRound(r.height() * f)));
+}
 
 // Share of the pixels of `area` (inside the image, outside `skip`) for which
 // `test` holds; 0 when no pixel is left to look at.

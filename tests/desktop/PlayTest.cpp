@@ -18,8 +18,6 @@ namespace {
 // A text box's inside, within its 2-pixel sunken frame.
 QRect inside(const QRect& box) { return box.adjusted(2, 2, -2, -2); }
 
-bool dark(QRgb c) { return qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80; }
-
 bool reminderShown(const QImage& client, const QuestionWindow& w) {
     const QRgb colour = w.reminderColour;
     return share(client, inside(kReminder), [colour](QRgb c) { return (c & 0xffffff) == (colour & 0xffffff); }) > 0.6 &&

@@ -23,6 +23,12 @@ namespace rebus::desktop {
 // One display with a window manager per test suite, a fresh quiz per test.
 // The quiz is killed after every test and its standard error is checked for
 // toolkit warnings and crashes.
+// A desktop resolution as a type, for suites run at several scales.
+template <int Dpi>
+struct AtDpi {
+    static constexpr int dpi = Dpi;
+};
+
 class QuizDesktopTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();

@@ -15,11 +15,6 @@
 namespace rebus::desktop {
 namespace {
 
-QRect scaledRect(const QRect& r, double f) {
-    return QRect(QPoint(qRound(r.left() * f), qRound(r.top() * f)),
-                 QSize(qRound(r.width() * f), qRound(r.height() * f)));
-}
-
 // A picture as a smooth enlargement shows it: every device pixel it covers.
 QImage smoothlyEnlarged(const QImage& picture, double f) {
     const QSize device(int(std::ceil(picture.width() * f - 1e-6)), int(std::ceil(picture.height() * f - 1e-6)));
@@ -72,11 +67,6 @@ int runDown(const QImage& image, QPoint from, QRgb colour) {
         ++rows;
     return rows;
 }
-
-template <int Dpi>
-struct AtDpi {
-    static constexpr int dpi = Dpi;
-};
 
 template <typename T>
 class ScaledTest : public QuizDesktopTest {
