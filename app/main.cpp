@@ -8,6 +8,7 @@
 
 #include "app/ClickBurstGuard.h"
 #include "app/DisplayChoice.h"
+#include "app/PlatformStart.h"
 #include "app/QtFlowBinding.h"
 #include "app/QuizApplication.h"
 #include "app/ScreenFit.h"
@@ -34,7 +35,8 @@ int run(char** argv, std::optional<rebus::ScreenFit>& settled) {
     // enlarges every window as a whole through the toolkit's device pixel
     // ratio: layouts stay in 96-dpi pixels, text is drawn at the enlarged size.
     static int qtArgc = 1;  // the program has no command line
-    rebus::QuizApplication app(qtArgc, argv);
+    const std::unique_ptr<rebus::QuizApplication> started = rebus::startApplication(qtArgc, argv);
+    rebus::QuizApplication& app = *started;
     // Qt paints on no visual of fewer than 16 bits: its windows would stay
     // black. Nothing is mapped yet.
     if (QGuiApplication::platformName() == QLatin1String("xcb") && app.primaryScreen()->depth() < 16) {

@@ -93,6 +93,35 @@ TEST(NoDisplayTest, APlatformAskedForWithoutItsDisplayPrintsOneLineAndFails) {
     }
 }
 
+// A platform asked for that cannot start at all (no such plugin, no device
+// to draw on) or starts with no screen: the program's own line, never the
+// toolkit's abort or a crash. A machine with the device skips its row: the
+// platform might really start there.
+TEST(NoDisplayTest, APlatformThatCannotStartPrintsOneLineAndFails) {
+    const TempFolder folder("rebus-unusable-platform");
+    ASSERT_FALSE(folder.path().empty()) << "no runtime folder";
+    struct Case {
+        std::string asked;
+        const char* device;  // present, the platform may start
+        std::string line;
+    };
+    const Case cases[] = {
+        {"bogus", nullptr, "rebus: the platform asked for cannot start (QT_QPA_PLATFORM=bogus): no such platform here"},
+        {"eglfs", "/dev/dri", "rebus: the platform asked for cannot start (QT_QPA_PLATFORM=eglfs): "},
+        {"linuxfb", "/dev/fb0", "rebus: the platform asked for (QT_QPA_PLATFORM=linuxfb) has no screen to show the quiz on"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        if (c.device && std::filesystem::exists(c.device)) continue;
+        std::optional<int> status;
+        const std::string err = oneRun(environmentWith({"QT_QPA_PLATFORM=" + c.asked, "XDG_RUNTIME_DIR=" + folder.path()},
+                                                       {"DISPLAY", "WAYLAND_DISPLAY"}),
+                                       status);
+        expectOneLineAndFailure(status, err);
+        EXPECT_EQ(err.rfind(c.line, 0), 0u) << err;
+    }
+}
+
 // Qt paints on no 8-bit visual: the windows would stay black rectangles.
 TEST(NoDisplayTest, EightBitDisplayPrintsOneLineAndFailsWithNothingMapped) {
     const Desktop desktop(Screen{.depth = 8});
