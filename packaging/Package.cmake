@@ -5,7 +5,20 @@
 # The reverse-DNS id names the desktop file and the AppStream metainfo.
 set(REBUS_APP_ID org.example.rebus)
 set(rebus_packaging ${PROJECT_SOURCE_DIR}/packaging)
-set(rebus_metainfo ${rebus_packaging}/${REBUS_APP_ID}.metainfo.xml)
+
+# Where the quiz lives on the web, if anywhere: a packager who publishes it
+# gives these; the metainfo and the package name only the addresses given.
+set(REBUS_HOMEPAGE "" CACHE STRING
+    "https:// address of the quiz's home page (AppStream metainfo, package Homepage); none when empty")
+set(REBUS_SCREENSHOT_BASE_URL "" CACHE STRING
+    "https:// address of a web folder holding docs/screenshots/'s files, for software centres; none when empty")
+
+set(rebus_metainfo_in ${rebus_packaging}/${REBUS_APP_ID}.metainfo.xml.in)
+set(rebus_metainfo ${PROJECT_BINARY_DIR}/packaging/${REBUS_APP_ID}.metainfo.xml)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${rebus_metainfo_in} ${rebus_packaging}/Metainfo.cmake)
+set(METAINFO_IN ${rebus_metainfo_in})
+set(METAINFO_OUT ${rebus_metainfo})
+include(${rebus_packaging}/Metainfo.cmake)
 
 install(FILES ${rebus_packaging}/${REBUS_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${rebus_metainfo} DESTINATION share/metainfo)
@@ -15,17 +28,15 @@ foreach(size 16 24 32 48 128 256)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/assets/icon/rebus.png DESTINATION share/icons/hicolor/64x64/apps)
 
-# The screenshots the metainfo names (by their path in the repository) go
-# with the package, so the listing and the manual pages can point at them.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${rebus_metainfo})
-file(STRINGS ${rebus_metainfo} rebus_image_lines REGEX "<image[^>]*>")
+# The screenshots the metainfo's template names go with the package whether
+# or not they are on the web: the manual pages point at them.
+file(STRINGS ${rebus_metainfo_in} rebus_image_lines REGEX "<image[^>]*>")
 set(rebus_screenshots)
 foreach(line IN LISTS rebus_image_lines)
-  if(NOT line MATCHES "/(docs/screenshots/[^<]+)</image>")
-    message(FATAL_ERROR "${rebus_metainfo}: an image outside docs/screenshots/: ${line}")
+  if(NOT line MATCHES "<image>@REBUS_SCREENSHOT_BASE_URL@/([^/<]+)</image>")
+    message(FATAL_ERROR "${rebus_metainfo_in}: an image not under @REBUS_SCREENSHOT_BASE_URL@/: ${line}")
   endif()
-  set(path ${CMAKE_MATCH_1})
-  list(APPEND rebus_screenshots ${PROJECT_SOURCE_DIR}/${path})
+  list(APPEND rebus_screenshots ${PROJECT_SOURCE_DIR}/docs/screenshots/${CMAKE_MATCH_1})
 endforeach()
 install(FILES ${rebus_screenshots} DESTINATION share/rebus/screenshots)
 
@@ -33,7 +44,7 @@ install(FILES ${rebus_screenshots} DESTINATION share/rebus/screenshots)
 # so that the package is the same on every build. They are compressed when
 # CMake configures, and again whenever one of them changes.
 set(rebus_gz_dir ${PROJECT_BINARY_DIR}/packaging)
-file(MAKE_DIRECTORY ${rebus_gz_dir} ${rebus_gz_dir}/ru)
+file(MAKE_DIRECTORY ${rebus_gz_dir}/ru)
 foreach(pair "changelog.Debian|changelog.Debian.gz" "rebus.6|rebus.6.gz" "rebus.ru.6|ru/rebus.6.gz")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 source)
@@ -76,10 +87,28 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Five picture rebuses about health, one per
 need one, type the word, accept it, and you are told at once whether it
 was right. Everything is built into the program; it reads and writes no
 files and saves nothing.")
-# Libraries the program links are found by dpkg-shlibdeps; what Qt loads at
-# run time is named here: the X11 and Wayland platform plugins, the toolkit's
-# Russian texts and the free faces that stand in for the faces the windows name.
+# Libraries the program links are found by dpkg-shlibdeps: libqt6gui6 holds
+# the X11 platform plugin, the JPEG and GIF readers and the compose input
+# context, all the program loads of Qt's plugins on X11. What else it loads
+# is named here, each seen in /proc/PID/maps while the windows were shown:
+#   qt6-translations-l10n    qtbase_ru.qm, the toolkit's Russian texts (the
+#                            answer field's context menu)
+#   fonts-crosextra-carlito  Carlito, for MS Sans Serif: every window's text
+#   fonts-liberation2        Liberation Serif for Cambria and Times New Roman
+#                            (the questions, the rules), Liberation Sans Bold
+#                            Italic for Arial (the reminder under an answer)
+#   fonts-paratype           PT Sans for Segoe UI and Microsoft YaHei (the
+#                            menu bar, the rules' and the results' headings),
+#                            PT Serif for Engravers MT (the Закрыть buttons)
+#   fonts-urw-base35         C059 Bold for Century: the results window's count
+# The Wayland platform plugin is loaded only where no X server answers, so
+# qt6-wayland is recommended; without it the program says the platform
+# cannot start.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n, fonts-paratype, fonts-liberation2, fonts-urw-base35, fonts-crosextra-carlito")
+  "qt6-translations-l10n, fonts-crosextra-carlito, fonts-liberation2, fonts-paratype, fonts-urw-base35")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+if(NOT "${REBUS_HOMEPAGE}" STREQUAL "")
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${REBUS_HOMEPAGE}")
+endif()
 include(CPack)

@@ -1,20 +1,28 @@
 #!/usr/bin/env python3
 """Checks the Debian package's files against one another and the repository.
 
-    check_tree.py ROOT SOURCE VERSION
+    check_tree.py ROOT SOURCE VERSION [--homepage URL] [--screenshot-base URL] [--names-only]
 
 ROOT is the package unpacked with `dpkg -x`, SOURCE the repository, VERSION
-the package's Version field. Prints every fault found; exits 1 if any.
-lintian, appstreamcli and desktop-file-validate check each file on its own;
-what they cannot see is here: the names that point from one file to another,
-the versions the files state, and the copyright file's coverage of the
-pictures.
+the package's Version field; the URLs are the build's REBUS_HOMEPAGE and
+REBUS_SCREENSHOT_BASE_URL, absent when the build has none; --names-only
+checks no more than the desktop file, the metainfo and what they name, for a
+metainfo made again with other addresses. Prints every fault
+found; exits 1 if any. lintian, appstreamcli and desktop-file-validate check
+each file on its own; what they cannot see is here: the names that point from
+one file to another, the web addresses the metainfo gives, the versions the
+files state, the copyright file's coverage of the pictures, and the manual
+pages as man lays them out at every width.
 """
+import argparse
+import collections
+import concurrent.futures
 import configparser
 import fnmatch
 import gzip
 import os
 import re
+import subprocess
 import sys
 import xml.etree.ElementTree as ET
 from pathlib import Path
@@ -35,7 +43,7 @@ def installed(root, path):
     return f
 
 
-def check_names(root, source):
+def check_names(root, source, homepage, screenshot_base):
     """The metainfo's id names the desktop file; what both name is there.
     Returns the id, or None."""
     metainfos = sorted((root / "usr/share/metainfo").glob("*.metainfo.xml"))
@@ -68,33 +76,79 @@ def check_names(root, source):
         f = installed(root, program[0] if program[0].startswith("/") else f"/usr/bin/{program[0]}")
         if f and not f.stat().st_mode & 0o111:
             fault(f"{f} is not executable")
+    check_menu_names(fields, component)
     icon = fields.get("Icon", "")
     sizes = sorted(p.parent.parent.name for p in (root / "usr/share/icons/hicolor").glob(f"*/apps/{icon}.png"))
     if "48x48" not in sizes or "256x256" not in sizes:
         fault(f"icon {icon!r} is installed at {sizes}; the menus want 48x48, software centres 256x256")
 
-    check_screenshots(root, source, component)
+    check_urls(component, homepage, screenshot_base)
+    check_screenshots(root, source, component, screenshot_base)
     return cid
 
 
-def check_screenshots(root, source, component):
-    """Each screenshot URL ends in its path in the repository, and the
-    package ships that very file in /usr/share/rebus/screenshots/."""
+def check_menu_names(fields, component):
+    """A menu shows the quiz under the name the metainfo gives it, in each
+    language: every language the desktop file speaks has its Name."""
+    names = {n.get("{http://www.w3.org/XML/1998/namespace}lang", ""): n.text.strip()
+             for n in component.findall("name")}
+    for lang, name in names.items():
+        key = f"Name[{lang}]" if lang else "Name"
+        if fields.get(key) != name:
+            fault(f"desktop file {key}={fields.get(key)!r}, the metainfo's name is {name!r}")
+    for lang in sorted({m.group(1) for key in fields for m in [re.fullmatch(r"\w+\[([^]]+)\]", key)] if m}):
+        if f"Name[{lang}]" not in fields:
+            fault(f"desktop file has fields in {lang} but no Name[{lang}]")
+
+
+def placeholder(url):
+    host = re.match(r"\w+://([^/:]*)", url)
+    return bool(host) and re.fullmatch(r"(.+\.)?example\.(org|com|net)", host.group(1)) is not None
+
+
+def check_urls(component, homepage, screenshot_base):
+    """Every web address in the metainfo is one the build was given: the home
+    page, or a file under the screenshots' folder; none at all when the
+    build was given none. A placeholder domain is a link to nothing."""
+    found = [(e.tag, e.get("type"), e.text.strip()) for e in component.iter()
+             if e.text and re.match(r"\s*\w+://", e.text)]
+    found += [(e.tag, name, value) for e in component.iter() for name, value in e.attrib.items()
+              if re.match(r"\w+://", value)]
+    for tag, kind, url in found:
+        if placeholder(url):
+            fault(f"metainfo <{tag}> points at the placeholder {url}")
+        elif tag == "url" and kind == "homepage" and url == homepage:
+            continue
+        elif tag == "image" and screenshot_base and url.startswith(screenshot_base.rstrip("/") + "/"):
+            continue
+        else:
+            fault(f"metainfo <{tag}> {url} is not an address the build was given "
+                  f"(home page {homepage!r}, screenshots under {screenshot_base!r})")
+    homepages = [u.text.strip() for u in component.iter("url") if u.get("type") == "homepage"]
+    if homepages != ([homepage] if homepage else []):
+        fault(f"metainfo home pages {homepages}, the build was given {homepage!r}")
+
+
+def check_screenshots(root, source, component, screenshot_base):
+    """With a folder for them, each screenshot is a file of docs/screenshots/
+    in it; without one there is none. Either way the package ships every
+    screenshot the metainfo can name, in /usr/share/rebus/screenshots/, as
+    the repository has it: the manual pages point there."""
     images = [i.text.strip() for i in component.iter("image")]
-    if not images:
-        fault("metainfo names no screenshot")
+    if screenshot_base and not images:
+        fault(f"metainfo names no screenshot, though the build was given {screenshot_base}")
+    shipped_dir = root / "usr/share/rebus/screenshots"
+    shipped = sorted(shipped_dir.glob("*")) if shipped_dir.is_dir() else []
+    if not shipped:
+        fault("/usr/share/rebus/screenshots/ is empty or missing; the manual pages point there")
+    for f in shipped:
+        original = source / "docs/screenshots" / f.name
+        if not original.is_file() or f.read_bytes() != original.read_bytes():
+            fault(f"{f} is not docs/screenshots/{f.name}")
     for url in images:
-        m = re.fullmatch(r"https://\S+/(docs/screenshots/([^/]+\.png))", url)
-        if not m:
-            fault(f"screenshot {url} is not an https URL of a file in docs/screenshots/")
-            continue
-        original = source / m.group(1)
-        if not original.is_file():
-            fault(f"screenshot {url}: {m.group(1)} is not in the repository")
-            continue
-        shipped = installed(root, f"/usr/share/rebus/screenshots/{m.group(2)}")
-        if shipped and shipped.read_bytes() != original.read_bytes():
-            fault(f"{shipped} differs from {m.group(1)}")
+        name = url.rpartition("/")[2]
+        if not (shipped_dir / name).is_file():
+            fault(f"screenshot {url}: the package has no /usr/share/rebus/screenshots/{name}")
 
 
 def check_versions(root, source, cid, version):
@@ -118,6 +172,37 @@ def check_versions(root, source, cid, version):
             th = next((l for l in gzip.decompress(f.read_bytes()).decode().splitlines() if l.startswith(".TH ")), "")
             if f'"Rebus {upstream}"' not in th:
                 fault(f"{page}: {th!r} does not name Rebus {upstream}")
+
+
+def render_manual(page, width):
+    """The page as man lays it out for a terminal WIDTH columns wide: plain
+    UTF-8 text, hyphenation as groff does it by default."""
+    return subprocess.run(
+        ["groff", "-k", "-man", "-Tutf8", f"-rLL={width}n", f"-rLT={width}n", "-P-cbou"],
+        input=page, capture_output=True, check=True).stdout.decode("utf-8")
+
+
+def check_manual_widths(root):
+    """The quiz's name stands whole at every width man may be given: neither
+    hyphenated nor split from its quotes. Laid out at a width no line
+    reaches, the page gives each form it takes; every narrower layout must
+    show each form as often."""
+    forms = re.compile(r"[“«]?Rebus[”»]?")
+    for path in ("/usr/share/man/man6/rebus.6.gz", "/usr/share/man/ru/man6/rebus.6.gz"):
+        f = installed(root, path)
+        if not f:
+            continue
+        page = gzip.decompress(f.read_bytes())
+        whole = collections.Counter(forms.findall(render_manual(page, 1000)))
+        if not any(form[0] in "“«" and form[-1] in "”»" for form in whole):
+            fault(f"{path}: no quoted Rebus to check")
+        widths = range(40, 141)
+        with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
+            laid_out = pool.map(lambda width: render_manual(page, width), widths)
+            for width, text in zip(widths, laid_out):
+                seen = collections.Counter(forms.findall(text))
+                if seen != whole:
+                    fault(f"{path} at {width} columns: Rebus broken, {dict(seen)} instead of {dict(whole)}")
 
 
 def paragraphs(text):
@@ -183,10 +268,20 @@ def check_copyright(root, source):
 
 
 def main():
-    root, source, version = Path(sys.argv[1]), Path(sys.argv[2]).resolve(), sys.argv[3]
-    cid = check_names(root, source)
-    check_versions(root, source, cid, version)
-    check_copyright(root, source)
+    parser = argparse.ArgumentParser()
+    parser.add_argument("root", type=Path)
+    parser.add_argument("source", type=Path)
+    parser.add_argument("version")
+    parser.add_argument("--homepage", default="")
+    parser.add_argument("--screenshot-base", default="")
+    parser.add_argument("--names-only", action="store_true")
+    args = parser.parse_args()
+    root, source = args.root, args.source.resolve()
+    cid = check_names(root, source, args.homepage, args.screenshot_base)
+    if not args.names_only:
+        check_versions(root, source, cid, args.version)
+        check_copyright(root, source)
+        check_manual_widths(root)
     for message in faults:
         print(f"package-check: {message}", file=sys.stderr)
     return 1 if faults else 0
