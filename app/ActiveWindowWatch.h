@@ -9,7 +9,9 @@ namespace rebus {
 // Follows the window the window manager calls active (_NET_ACTIVE_WINDOW on
 // the root window), which can be one of the program's windows while the
 // program holds no focus: xfwm4 keeps a shaded window active but gives the
-// focus to its frame, since the window itself is unmapped.
+// focus to its frame, since the window itself is unmapped. The program's one
+// reader of that property: one round trip per change, told on to whoever
+// follows the change.
 class ActiveWindowWatch : public QAbstractNativeEventFilter {
 public:
     // `skipped`: a window whose activation is not recorded (the task-bar
@@ -22,16 +24,20 @@ public:
     uint32_t lastActive() const { return last_; }
     // The last window of another program that was active; 0 when none.
     uint32_t lastOther() const { return lastOther_; }
+    // Called with each new active window (0 between two) and the server
+    // time of the change.
+    void onChange(std::function<void(uint32_t active, uint32_t time)> call) { changed_ = std::move(call); }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    void update();
+    void update(uint32_t time);
 
     uint32_t skipped_;
     std::function<bool(uint32_t)> own_;
     uint32_t last_ = 0;
     uint32_t lastOther_ = 0;
+    std::function<void(uint32_t, uint32_t)> changed_;
 };
 
 }  // namespace rebus

@@ -13,8 +13,8 @@ std::optional<EntryFocusOrder::Route> EntryFocusOrder::routeUnder(std::string_vi
     return std::nullopt;
 }
 
-EntryFocusOrder::EntryFocusOrder(uint32_t entry, Route route, std::function<bool()> quiet)
-    : entry_(entry), route_(route), quiet_(std::move(quiet)), active_(x11::activeWindow()) {
+EntryFocusOrder::EntryFocusOrder(uint32_t entry, uint32_t active, Route route, std::function<bool()> quiet)
+    : entry_(entry), route_(route), quiet_(std::move(quiet)), active_(active) {
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -22,9 +22,8 @@ EntryFocusOrder::~EntryFocusOrder() {
     if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-void EntryFocusOrder::activeChanged(uint32_t time) {
+void EntryFocusOrder::activeChanged(uint32_t now, uint32_t time) {
     const uint32_t before = active_;
-    const uint32_t now = x11::activeWindow();
     // Between two windows the window manager may call none active.
     if (!now) return;
     active_ = now;
@@ -49,8 +48,8 @@ void EntryFocusOrder::activeChanged(uint32_t time) {
         return;
     }
     if (const auto pass = x11::passFocusThrough(entry_, active_)) {
-        first_ = pass->first;
-        second_ = pass->second;
+        first_.expect(pass->first);
+        second_.expect(pass->second);
     }
 }
 
@@ -74,11 +73,6 @@ bool EntryFocusOrder::nativeEventFilter(const QByteArray& eventType, void* messa
     if (eventType != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const uint8_t type = event->response_type & 0x7f;
-    if (type == XCB_PROPERTY_NOTIFY) {
-        const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (x11::isActiveWindow(notice->atom) && notice->window == x11::rootWindow()) activeChanged(notice->time);
-        return false;
-    }
     if (type != XCB_FOCUS_IN && type != XCB_FOCUS_OUT) return false;
     const bool in = type == XCB_FOCUS_IN;
     // The entry's focus, given by the window manager as asked, and its loss
@@ -90,17 +84,8 @@ bool EntryFocusOrder::nativeEventFilter(const QByteArray& eventType, void* messa
         if (!in && entryHeld_) entryHeld_ = false;
         return true;
     }
-    // The focus left the window and came back: the toolkit is not told. The
-    // pass ends with each request's focus-in: later notices may carry the
-    // same sequence number when they come from other clients' requests.
-    if (first_ && event->sequence == *first_) {
-        if (in) first_.reset();
-        return true;
-    }
-    if (second_ && event->sequence == *second_) {
-        if (in) second_.reset();
-        return true;
-    }
+    // The focus left the window and came back: the toolkit is not told.
+    if (first_.claims(event->full_sequence, in) || second_.claims(event->full_sequence, in)) return true;
     // The entry takes the focus before the window manager names it active:
     // a window that the program brings forward for that activation is
     // active by the time the notice of the entry's is read, and must not be

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "app/OwnFocusNotices.h"
+
 namespace rebus {
 
 // Keeps the task-bar entry right behind the program's window in the window
@@ -20,7 +22,9 @@ namespace rebus {
 // When one of the program's windows takes the focus from another program
 // directly (a click on it, a command), not through the entry, the focus
 // goes to the entry and straight back. The toolkit is told of neither step:
-// the entry's activation is no request of the user's.
+// the entry's activation is no request of the user's. It learns of each
+// change of the active window from the program's one reader of it
+// (ActiveWindowWatch), and of the focus from the events themselves.
 class EntryFocusOrder : public QAbstractNativeEventFilter {
 public:
     // How the focus goes to the entry: on the X server, where the window
@@ -37,14 +41,16 @@ public:
     // `quiet` tells whether the program has no window of its own on the way
     // to the front: while one is, the window manager is still moving the
     // focus, and a pass would bring back the window it has just left.
-    EntryFocusOrder(uint32_t entry, Route route, std::function<bool()> quiet);
+    // `active`: the window active as it starts.
+    EntryFocusOrder(uint32_t entry, uint32_t active, Route route, std::function<bool()> quiet);
     ~EntryFocusOrder() override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    // The window manager names another window active (0: none, between two)
+    // at the server time given.
+    void activeChanged(uint32_t now, uint32_t time);
 
 private:
-    // `time`: the server time of the change.
-    void activeChanged(uint32_t time);
     // Whether the window manager has been asked to activate the entry, and
     // not long ago: one that has not done so within a moment never will.
     bool awaitingEntry() const;
@@ -55,9 +61,9 @@ private:
     Route route_;
     std::function<bool()> quiet_;
     uint32_t active_ = 0;
-    // The sequence numbers of the two focus requests of a pass, whose focus
-    // notices are the program's own doing.
-    std::optional<uint16_t> first_, second_;
+    // The two focus requests of a pass, whose focus notices are the
+    // program's own doing.
+    OwnFocusNotices first_, second_;
     // Where a pass through the window manager goes on to (the window that
     // had the focus, or the one the user has moved on to since), and when
     // the entry's activation was asked for.

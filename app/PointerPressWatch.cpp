@@ -68,19 +68,22 @@ void PointerPressWatch::read() {
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
         if ((event->response_type & 0x7f) == XCB_GE_GENERIC) {
             const auto* ge = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
-            if (ge->extension == opcode_)
+            // Every raw event has the same head: the button's or key's number, and its time.
+            const auto* raw = reinterpret_cast<const xcb_input_raw_button_press_event_t*>(event);
+            if (ge->extension == opcode_) {
+                serverClock_.observe(raw->time, clock_());
                 switch (ge->event_type) {
                 case XCB_INPUT_RAW_BUTTON_PRESS:
                 case XCB_INPUT_RAW_BUTTON_RELEASE:
-                    if (!isWheel(reinterpret_cast<const xcb_input_raw_button_press_event_t*>(event)->detail))
-                        last_ = clock_();
+                    if (!isWheel(raw->detail)) last_ = raw->time;
                     break;
                 case XCB_INPUT_RAW_TOUCH_BEGIN:
-                case XCB_INPUT_RAW_TOUCH_END: last_ = clock_(); break;
+                case XCB_INPUT_RAW_TOUCH_END: last_ = raw->time; break;
                 case XCB_INPUT_RAW_KEY_PRESS:
-                case XCB_INPUT_RAW_KEY_RELEASE: lastKey_ = clock_(); break;
+                case XCB_INPUT_RAW_KEY_RELEASE: lastKey_ = raw->time; break;
                 default: break;
                 }
+            }
         }
         std::free(event);
     }
@@ -90,12 +93,12 @@ void PointerPressWatch::read() {
 
 std::optional<qint64> PointerPressWatch::lastPress() {
     read();
-    return last_;
+    return last_ ? serverClock_.toLocal(*last_) : std::nullopt;
 }
 
 std::optional<qint64> PointerPressWatch::lastKey() {
     read();
-    return lastKey_;
+    return lastKey_ ? serverClock_.toLocal(*lastKey_) : std::nullopt;
 }
 
 }  // namespace rebus

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/FirstPaint.h"
+#include "app/ServerClock.h"
 
 class QSocketNotifier;
 struct xcb_connection_t;
@@ -17,7 +18,8 @@ namespace rebus {
 // a release on the panel, another program's window, which no other event
 // tells this program of. Key presses and releases are learnt alike: a window
 // switcher (Alt+Tab) reads the keys under a grab of its own. Only when the
-// last one came is kept, never which key or button it was. Reads on a
+// last one came is kept, never which key or button it was: the moment it
+// happened, by the server's stamp, not the moment it was read. Reads on a
 // connection of its own, watched on the thread that creates it; the
 // toolkit's connection is left alone.
 class PointerPressWatch : public QObject {
@@ -28,7 +30,7 @@ public:
     // Whether the display tells of presses: false without an X server or
     // without XInput 2.2.
     bool watching() const { return notifier_ != nullptr; }
-    // When the last press or release was read (on the clock given); reads
+    // When the last press or release happened (on the clock given); reads
     // what the server has sent so far first.
     std::optional<qint64> lastPress();
     // When the last key press or release was read, alike.
@@ -41,8 +43,9 @@ private:
     xcb_connection_t* connection_ = nullptr;
     uint8_t opcode_ = 0;
     std::unique_ptr<QSocketNotifier> notifier_;
-    std::optional<qint64> last_;
-    std::optional<qint64> lastKey_;
+    ServerClock serverClock_;
+    std::optional<uint32_t> last_;
+    std::optional<uint32_t> lastKey_;
 };
 
 }  // namespace rebus

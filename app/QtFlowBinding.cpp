@@ -45,6 +45,10 @@ void QtFlowBinding::setTaskbarEntry(QWidget* entry) {
 
 uint32_t QtFlowBinding::lastOtherActive() const { return activeWatch_ ? activeWatch_->lastOther() : 0; }
 
+void QtFlowBinding::onActiveWindowChanged(std::function<void(uint32_t, uint32_t)> call) {
+    if (activeWatch_) activeWatch_->onChange(std::move(call));
+}
+
 bool QtFlowBinding::programInFront() const {
     if (inFront_) return true;
     if (!activeWatch_ || !activeWatch_->lastActive()) return false;

@@ -60,6 +60,9 @@ public:
     bool programInFront() const;
     // The window of another program that was active last, 0 when none (X11).
     uint32_t lastOtherActive() const;
+    // The window the window manager names active as it changes (X11 with an
+    // entry only), with the server time of the change.
+    void onActiveWindowChanged(std::function<void(uint32_t active, uint32_t time)> call);
     // The program's task-bar entry, whose activation programInFront judges;
     // none once it is gone.
     void setTaskbarEntry(QWidget* entry);

@@ -21,7 +21,7 @@ QString taskbarTitle(const QString& programPath) {
     return base.left(1).toUpper() + base.mid(1).toLower();
 }
 
-TaskbarEntry::TaskbarEntry(WindowFlow& flow, const QtFlowBinding& binding, const QString& title, const QIcon& icon)
+TaskbarEntry::TaskbarEntry(WindowFlow& flow, QtFlowBinding& binding, const QString& title, const QIcon& icon)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), flow_(flow), binding_(binding) {
     setWindowTitle(title);
     setWindowIcon(icon);
@@ -29,7 +29,7 @@ TaskbarEntry::TaskbarEntry(WindowFlow& flow, const QtFlowBinding& binding, const
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
-TaskbarEntry::~TaskbarEntry() = default;
+TaskbarEntry::~TaskbarEntry() { binding_.onActiveWindowChanged({}); }
 
 void TaskbarEntry::present() {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
@@ -54,10 +54,13 @@ void TaskbarEntry::present() {
         // the desktop tells the user so.
         x11::demandAttention(this, true);
         presses_ = std::make_unique<PointerPressWatch>();
-        if (const auto route = EntryFocusOrder::routeUnder(x11::windowManagerName()))
-            focusOrder_ = std::make_unique<EntryFocusOrder>(uint32_t(winId()), *route, [this] {
+        if (const auto route = EntryFocusOrder::routeUnder(x11::windowManagerName())) {
+            focusOrder_ = std::make_unique<EntryFocusOrder>(uint32_t(winId()), x11::activeWindow(), *route, [this] {
                 return !binding_.pendingActivation() && !binding_.windowJustLeft();
             });
+            binding_.onActiveWindowChanged(
+                [order = focusOrder_.get()](uint32_t active, uint32_t time) { order->activeChanged(active, time); });
+        }
     }
 }
 
@@ -178,6 +181,7 @@ void TaskbarEntry::activatedByDesktop() {
 
 void TaskbarEntry::giveWay() {
     presented_ = false;
+    binding_.onActiveWindowChanged({});
     focusOrder_.reset();
     presses_.reset();
     x11::demandAttention(this, false);

@@ -25,7 +25,7 @@ class WindowFlow;
 // choice, which leaves the program in front for the one used before.
 class TaskbarEntry : public QWidget {
 public:
-    TaskbarEntry(WindowFlow& flow, const QtFlowBinding& binding, const QString& title, const QIcon& icon);
+    TaskbarEntry(WindowFlow& flow, QtFlowBinding& binding, const QString& title, const QIcon& icon);
     ~TaskbarEntry() override;
 
     // Shows the entry minimised: the run begins with no window on the screen.
@@ -61,7 +61,7 @@ private:
     static constexpr int kAskAgainMs = 500;
 
     WindowFlow& flow_;
-    const QtFlowBinding& binding_;
+    QtFlowBinding& binding_;
     bool presented_ = false;
     // Whether the window manager has shown the entry minimised since it was
     // presented, and whether it has been asked again after mapping it as a

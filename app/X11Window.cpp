@@ -253,7 +253,7 @@ std::optional<FocusPass> passFocusThrough(uint32_t through, uint32_t window) {
         xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
     xcb_ungrab_server(c);
     xcb_flush(c);
-    return FocusPass{uint16_t(first.sequence), uint16_t(second.sequence)};
+    return FocusPass{first.sequence, second.sequence};
 }
 
 void giveFocus(uint32_t window, uint32_t time) {

@@ -73,7 +73,7 @@ bool ownWindow(uint32_t window);
 // Gives the input focus to `through` and at once back to `window`, which
 // holds it, if it does; the sequence numbers of the two requests.
 struct FocusPass {
-    uint16_t first, second;
+    uint32_t first, second;  // the requests' full sequence numbers
 };
 std::optional<FocusPass> passFocusThrough(uint32_t through, uint32_t window);
 // Gives the input focus to the window if it is viewable, as of the server

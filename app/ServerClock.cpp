@@ -1,0 +1,22 @@
+#include "app/ServerClock.h"
+
+namespace rebus {
+
+namespace {
+
+// The signed distance between two server times, right across the wrap.
+qint64 since(uint32_t from, uint32_t to) { return static_cast<int32_t>(to - from); }
+
+}  // namespace
+
+void ServerClock::observe(uint32_t server, qint64 local) {
+    const bool prompter = anchor_ && local < anchor_->local + since(anchor_->server, server);
+    if (!anchor_ || prompter || local - anchor_->readAt > kAnchorKeptMs) anchor_ = Anchor{server, local, local};
+}
+
+std::optional<qint64> ServerClock::toLocal(uint32_t server) const {
+    if (!anchor_) return std::nullopt;
+    return anchor_->local + since(anchor_->server, server);
+}
+
+}  // namespace rebus

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QtGlobal>
+#include <cstdint>
+#include <optional>
+
+namespace rebus {
+
+// Puts the X server's event times (milliseconds since the server started,
+// wrapping after 49 days) on the program's own steady clock. An event is
+// read some time after it happened, later still when it waits behind a long
+// paint; the promptest reading seen lately gives the offset between the two
+// clocks, so that a press is dated when it happened, not when it was read.
+class ServerClock {
+public:
+    // An event the server stamped `server` was read at `local`.
+    void observe(uint32_t server, qint64 local);
+    // When an event stamped `server` happened, on the local clock; nothing
+    // before the first reading.
+    std::optional<qint64> toLocal(uint32_t server) const;
+
+    // How long the promptest reading stands for the offset. Both clocks
+    // count real milliseconds, but a reading this old may have been late
+    // only by a little less than the ones since: it gives way to the next.
+    static constexpr qint64 kAnchorKeptMs = 10'000;
+
+private:
+    struct Anchor {
+        uint32_t server;
+        qint64 local;
+        qint64 readAt;
+    };
+    std::optional<Anchor> anchor_;
+};
+
+}  // namespace rebus
