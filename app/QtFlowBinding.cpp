@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/ActiveWindowWatch.h"
+#include "app/ClickBurstGuard.h"
 #include "app/FrameWatch.h"
 #include "app/X11Window.h"
 #include "app/WindowPlacement.h"
@@ -88,6 +89,7 @@ void QtFlowBinding::showWindow(WindowId id) {
         returnToPlace(id);
         placeForShow(w, playersWindow(w));
         if (keepSizes_) keepSizeOf(w);
+        sizeAsShown_[indexOf(id)] = w->size();
     }
     w->showNormal();
     bringForward(id);
@@ -192,6 +194,33 @@ void QtFlowBinding::retire() {
     }
 }
 
+void QtFlowBinding::resizedByCompositor(WindowId id) {
+    QWidget* w = windowOf(id);
+    const QSize asked = sizeAsShown_[indexOf(id)];
+    // Stretched, that is: the program's own resizes (a window fitted inside
+    // its frame) only ever take room away.
+    const bool stretched = w->width() > asked.width() || w->height() > asked.height();
+    if (keepSizes_ || !asked.isValid() || !stretched) return;
+    // Within a reaction time of its first paint, no player has resized it.
+    const std::optional<qint64> painted = firstPaint_.paintedAt(w->windowHandle());
+    const bool fresh = firstPaint_.awaited(w->windowHandle()) ||
+                       (painted && firstPaint_.now() - *painted < ClickBurstGuard::kReactionMs);
+    if (!fresh) return;
+    keepSizes_ = true;
+    // Mapped anew once the toolkit is done with this resize.
+    QMetaObject::invokeMethod(
+        this,
+        [this, id, asked] {
+            QWidget* w = windowOf(id);
+            if (!w->isVisible()) return;
+            w->hide();
+            w->setFixedSize(asked);
+            w->show();
+            bringForward(id);
+        },
+        Qt::QueuedConnection);
+}
+
 void QtFlowBinding::bringForward(WindowId id) {
     QWidget* w = windowOf(id);
     pending_ = id;
@@ -230,7 +259,9 @@ void QtFlowBinding::applicationStateChanged(Qt::ApplicationState state) {
 
 bool QtFlowBinding::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type != QEvent::Close && type != QEvent::WindowActivate && type != QEvent::WindowStateChange) return false;
+    if (type != QEvent::Close && type != QEvent::WindowActivate && type != QEvent::WindowStateChange &&
+        type != QEvent::Resize)
+        return false;
     const QVariant index = watched->property("rebusWindow");
     if (!flow_ || !index.isValid()) return false;
     const auto id = static_cast<WindowId>(index.toInt());
@@ -241,6 +272,9 @@ bool QtFlowBinding::eventFilter(QObject* watched, QEvent* event) {
         inFront_ = true;
         lastActive_ = window;
         flow_->activated(id);
+        return false;
+    case QEvent::Resize:
+        if (onWayland()) resizedByCompositor(id);
         return false;
     case QEvent::WindowStateChange: {
         const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;

@@ -98,6 +98,12 @@ private:
     void applicationStateChanged(Qt::ApplicationState state);
     void retire();
     bool ownWindow(const QWindow* window) const;
+    // A Wayland compositor that tiles (sway) stretches a window over its tile
+    // as it maps it, within a reaction time of its first paint, sooner than
+    // any player can (ClickBurstGuard::kReactionMs): from then on
+    // every window says that its size is fixed, and this one is mapped anew,
+    // to float at its own size.
+    void resizedByCompositor(WindowId id);
 
     static constexpr int kLongestRetirementMs = 1000;
     // How long after a window left the screen a focus that reaches the
@@ -118,6 +124,8 @@ private:
     QPointer<QWidget> lastActive_;
     bool inFront_ = false;
     bool keepSizes_ = false;
+    // Each window's size as the program last showed it anew.
+    std::array<QSize, kCreationOrder.size()> sizeAsShown_{};
     std::unique_ptr<FrameWatch> frameWatch_;
     std::unique_ptr<ActiveWindowWatch> activeWatch_;
     FirstPaint firstPaint_;
