@@ -5,10 +5,24 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flow/MonitorPlacement.h"
 #include "screens/forms/Windows.h"
 
 namespace rebus {
+
+double fittingScale(double desktopScale, Extent windows, Extent area) {
+    if (windows.width <= 0 || windows.height <= 0 || area.width <= 0 || area.height <= 0) return desktopScale;
+    if (windows.width * desktopScale <= area.width && windows.height * desktopScale <= area.height)
+        return desktopScale;
+    const double fit = std::min(double(area.width) / windows.width, double(area.height) / windows.height);
+    return std::max(std::min(desktopScale, kSmallestScale), std::floor(fit * 100) / 100);
+}
+
+QuizScale splitScale(double desktopScale, double scale) {
+    // The toolkit tears its widgets apart at device pixel ratios below 1.
+    const double toolkit = std::max(scale, std::min(desktopScale, 1.0));
+    if (scale >= toolkit) return {toolkit, 100};
+    return {toolkit, std::clamp(int(std::floor(scale / toolkit * 100 + 1e-9)), 1, 100)};
+}
 
 ScreenFit fitToScreen(const screens::Windows& windows) {
     const QScreen* primary = QGuiApplication::primaryScreen();

@@ -1,7 +1,6 @@
 #include "flow/MonitorPlacement.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace rebus {
@@ -46,21 +45,6 @@ Position moveInside(const ScreenRect& window, const ScreenRect& area) {
         std::max(area.left, std::min(window.left, area.right() - window.width)),
         std::max(area.top, std::min(window.top, area.bottom() - window.height)),
     };
-}
-
-double fittingScale(double desktopScale, Extent windows, Extent area) {
-    if (windows.width <= 0 || windows.height <= 0 || area.width <= 0 || area.height <= 0) return desktopScale;
-    if (windows.width * desktopScale <= area.width && windows.height * desktopScale <= area.height)
-        return desktopScale;
-    const double fit = std::min(double(area.width) / windows.width, double(area.height) / windows.height);
-    return std::max(std::min(desktopScale, kSmallestScale), std::floor(fit * 100) / 100);
-}
-
-QuizScale splitScale(double desktopScale, double scale) {
-    // The toolkit tears its widgets apart at device pixel ratios below 1.
-    const double toolkit = std::max(scale, std::min(desktopScale, 1.0));
-    if (scale >= toolkit) return {toolkit, 100};
-    return {toolkit, std::clamp(int(std::floor(scale / toolkit * 100 + 1e-9)), 1, 100)};
 }
 
 }  // namespace rebus
