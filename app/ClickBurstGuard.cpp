@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/FirstPaint.h"
+#include "app/Timings.h"
 
 namespace rebus {
 
@@ -23,7 +24,7 @@ bool ClickBurstGuard::held(const QWindow* window) {
     std::erase_if(shownByInput_, [this](const QPointer<QWindow>& w) {
         if (!w || !w->isVisible()) return true;
         const auto painted = firstPaint_.paintedAt(w);
-        return !firstPaint_.awaited(w) && (!painted || firstPaint_.now() - *painted >= kReactionMs);
+        return !firstPaint_.awaited(w) && (!painted || firstPaint_.now() - *painted >= timing::kReactionMs);
     });
     return std::find(shownByInput_.begin(), shownByInput_.end(), window) != shownByInput_.end();
 }

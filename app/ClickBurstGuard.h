@@ -33,15 +33,6 @@ class FirstPaint;
 // so do presses on windows the desktop brought back (the task bar's restore).
 class ClickBurstGuard : public QObject {
 public:
-    // The time a player needs to see a new window and decide to press
-    // something on it. A simple reaction to a light takes about 0.2 to 0.3 s;
-    // seeing that the window changed, knowing it for the next question and
-    // choosing a button on it takes longer: a choice reaction, of at least
-    // half a second for most people. 0.7 s stops the tail of a click burst
-    // aimed at the old window (presses 0.4 to 0.6 s apart, slower than a
-    // double click) and holds back no one who has read the new window.
-    static constexpr qint64 kReactionMs = 700;
-
     // `retiring`: whether the program has hidden a window that is still on
     // the screen. `keyDown`: whether the key with a native scan code is down
     // on the keyboard now; without an answer a key is let go at its first

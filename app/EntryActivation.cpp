@@ -1,5 +1,7 @@
 #include "app/EntryActivation.h"
 
+#include "app/Timings.h"
+
 namespace rebus {
 
 EntryResponse respond(const EntryActivation& a) {
@@ -8,7 +10,7 @@ EntryResponse respond(const EntryActivation& a) {
     if (a.windowMinimized) return EntryResponse::MinimiseProgram;
     if (a.windowManagersOwn) return EntryResponse::PassOn;
     if (!a.pressesWatched) return EntryResponse::MinimiseProgram;
-    const auto within = [](const std::optional<qint64>& ms) { return ms && *ms >= 0 && *ms <= kClickToActivationMs; };
+    const auto within = [](const std::optional<qint64>& ms) { return ms && *ms >= 0 && *ms <= timing::kClickToActivationMs; };
     if (within(a.msSincePress)) return EntryResponse::MinimiseProgram;
     return within(a.msSinceKey) ? EntryResponse::LeaveProgram : EntryResponse::PassOn;
 }

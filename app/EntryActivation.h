@@ -30,20 +30,10 @@ enum class EntryResponse {
     LeaveProgram,     // for the window that was active before the program
 };
 
-// A task bar activates the entry on the release of a click on its button,
-// and the window manager passes that on at once: under icewm, xfwm4, openbox
-// and fluxbox the activation came 0 to 26 ms after the release (and the
-// press, for a quick click). A person holds a click down for a tenth of a
-// second or more, so the window counts from the release. 300 ms leaves a
-// loaded machine room, and is still shorter than a person takes from a
-// click to a key chord or a command that activates the program another way
-// (Alt+Tab, wmctrl -a).
-inline constexpr qint64 kClickToActivationMs = 300;
-
-// A key chord that chooses the entry in the window manager's switcher
-// (Alt+Tab) ends with a key release that the activation follows as closely:
-// xfwm4 activated the entry 68 to 93 ms after xdotool's alt+Tab on a loaded
-// machine. With the program in front, the user meant to leave it: xfwm4
+// A click on the entry's button ends with a release that the activation
+// follows closely; so does a key chord that chooses the entry in the window
+// manager's switcher (Alt+Tab): "closely" is timing::kClickToActivationMs.
+// With the program in front, the user meant to leave it: xfwm4
 // lists windows in the order they last held the focus, leaves out those kept
 // off the task bar (all of the program's but the entry) and passes over the
 // first one listed, taking it for the window in front; from the program, its

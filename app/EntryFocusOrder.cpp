@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <xcb/xcb.h>
 
+#include "app/Timings.h"
 #include "app/X11Window.h"
 
 namespace rebus {
@@ -54,7 +55,7 @@ void EntryFocusOrder::activeChanged(uint32_t now, uint32_t time) {
 }
 
 bool EntryFocusOrder::awaitingEntry() const {
-    return returnTo_ && std::chrono::steady_clock::now() - asked_ < kEntryAwaitedFor;
+    return returnTo_ && std::chrono::steady_clock::now() - asked_ < std::chrono::milliseconds(timing::kEntryAwaitedMs);
 }
 
 void EntryFocusOrder::entryActivated(uint32_t time) {

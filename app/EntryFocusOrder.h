@@ -72,7 +72,6 @@ private:
     // Whether the entry holds the focus the window manager gave it, until
     // the focus leaves it again.
     bool entryHeld_ = false;
-    static constexpr std::chrono::milliseconds kEntryAwaitedFor{500};
 };
 
 }  // namespace rebus

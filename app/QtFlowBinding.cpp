@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/ActiveWindowWatch.h"
-#include "app/ClickBurstGuard.h"
 #include "app/FrameWatch.h"
+#include "app/Timings.h"
 #include "app/X11Window.h"
 #include "app/WindowPlacement.h"
 #include "screens/Form.h"
@@ -171,7 +171,7 @@ void QtFlowBinding::hideWindow(WindowId id) {
     // new window off the screen does not keep the old one on it for long.
     retiring_.push_back(id);
     QMetaObject::invokeMethod(this, [this] { if (!firstPaint_.anyAwaited()) retire(); }, Qt::QueuedConnection);
-    QTimer::singleShot(kLongestRetirementMs, this, [this] { retire(); });
+    QTimer::singleShot(timing::kLongestRetirementMs, this, [this] { retire(); });
 }
 
 void QtFlowBinding::returnToPlace(WindowId id) {
@@ -208,7 +208,7 @@ void QtFlowBinding::resizedByCompositor(WindowId id) {
     // Within a reaction time of its first paint, no player has resized it.
     const std::optional<qint64> painted = firstPaint_.paintedAt(w->windowHandle());
     const bool fresh = firstPaint_.awaited(w->windowHandle()) ||
-                       (painted && firstPaint_.now() - *painted < ClickBurstGuard::kReactionMs);
+                       (painted && firstPaint_.now() - *painted < timing::kReactionMs);
     if (!fresh) return;
     keepSizes_ = true;
     // Mapped anew once the toolkit is done with this resize.
@@ -233,7 +233,7 @@ void QtFlowBinding::bringForward(WindowId id) {
 }
 
 bool QtFlowBinding::windowJustLeft() const {
-    return lastLeft_ && firstPaint_.now() - *lastLeft_ < kFocusPassedOnMs;
+    return lastLeft_ && firstPaint_.now() - *lastLeft_ < timing::kFocusPassedOnMs;
 }
 
 bool QtFlowBinding::windowManagerMinimizedOne() const {

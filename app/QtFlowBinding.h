@@ -100,15 +100,11 @@ private:
     bool ownWindow(const QWindow* window) const;
     // A Wayland compositor that tiles (sway) stretches a window over its tile
     // as it maps it, within a reaction time of its first paint, sooner than
-    // any player can (ClickBurstGuard::kReactionMs): from then on
+    // any player can (timing::kReactionMs): from then on
     // every window says that its size is fixed, and this one is mapped anew,
     // to float at its own size.
     void resizedByCompositor(WindowId id);
 
-    static constexpr int kLongestRetirementMs = 1000;
-    // How long after a window left the screen a focus that reaches the
-    // entry is taken for the window manager's: it passes the focus on at once.
-    static constexpr qint64 kFocusPassedOnMs = 500;
 
     WindowFlow* flow_ = nullptr;
     std::array<QWidget*, kCreationOrder.size()> windows_{};

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <memory>
 
+#include "app/Timings.h"
+
 namespace {
 
 // A key as the reader's registry takes it: AT-SPI's device event, (uinnisb).
@@ -135,7 +137,7 @@ bool ScreenReaderKeys::hold(QObject* receiver, const QKeyEvent& key) {
         QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry/deviceeventcontroller"),
         QStringLiteral("org.a11y.atspi.DeviceEventController"), QStringLiteral("NotifyListenersSync"));
     ask.setArguments({QVariant::fromValue(describe(key))});
-    auto* watcher = new QDBusPendingCallWatcher(connection_.asyncCall(ask, kAnswerWithinMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(connection_.asyncCall(ask, timing::kReaderAnswerMs), this);
     // Handed on as the window system gave it; no longer spontaneous, so that
     // it goes by no reader again.
     std::shared_ptr<QEvent> copy(key.clone());

@@ -17,9 +17,6 @@ namespace rebus {
 // one it took.
 class ScreenReaderKeys : public QObject {
 public:
-    // How long a key waits for the reader's answer.
-    static constexpr int kAnswerWithinMs = 1000;
-
     ~ScreenReaderKeys() override;
 
     // A key the window system delivered to `receiver`: true when it waits

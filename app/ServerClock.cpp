@@ -1,5 +1,7 @@
 #include "app/ServerClock.h"
 
+#include "app/Timings.h"
+
 namespace rebus {
 
 namespace {
@@ -11,7 +13,7 @@ qint64 since(uint32_t from, uint32_t to) { return static_cast<int32_t>(to - from
 
 void ServerClock::observe(uint32_t server, qint64 local) {
     const bool prompter = anchor_ && local < anchor_->local + since(anchor_->server, server);
-    if (!anchor_ || prompter || local - anchor_->readAt > kAnchorKeptMs) anchor_ = Anchor{server, local, local};
+    if (!anchor_ || prompter || local - anchor_->readAt > timing::kClockAnchorKeptMs) anchor_ = Anchor{server, local, local};
 }
 
 std::optional<qint64> ServerClock::toLocal(uint32_t server) const {

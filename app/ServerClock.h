@@ -19,11 +19,6 @@ public:
     // before the first reading.
     std::optional<qint64> toLocal(uint32_t server) const;
 
-    // How long the promptest reading stands for the offset. Both clocks
-    // count real milliseconds, but a reading this old may have been late
-    // only by a little less than the ones since: it gives way to the next.
-    static constexpr qint64 kAnchorKeptMs = 10'000;
-
 private:
     struct Anchor {
         uint32_t server;

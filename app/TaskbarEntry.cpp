@@ -11,6 +11,7 @@
 #include "app/EntryFocusOrder.h"
 #include "app/PointerPressWatch.h"
 #include "app/QtFlowBinding.h"
+#include "app/Timings.h"
 #include "app/X11Window.h"
 
 namespace rebus {
@@ -89,10 +90,10 @@ void TaskbarEntry::changeEvent(QEvent* event) {
             // user's restore and hid the quiz again. Only a window manager
             // that let the first request go is asked again.
             askedAgain_ = true;
-            QTimer::singleShot(kAskAgainMs, this, [this] {
+            QTimer::singleShot(timing::kAskAgainMs, this, [this] {
                 if (iconicSeen_ || x11::iconic(this)) return;
                 if (!(windowState() & Qt::WindowMinimized)) showMinimized();
-                QTimer::singleShot(kAskAgainMs, this, [this] {
+                QTimer::singleShot(timing::kAskAgainMs, this, [this] {
                     if (!iconicSeen_ && isVisible() && !x11::iconic(this)) giveWay();
                 });
             });
@@ -160,7 +161,7 @@ void TaskbarEntry::activatedByDesktop() {
     // activated the entry a second time for one Alt+Tab from another
     // program, after the first had brought the quiz to the front, where it
     // would have been taken for a second Alt+Tab, away from the quiz again.
-    const bool echo = broughtForward_ && now - *broughtForward_ <= kClickToActivationMs;
+    const bool echo = broughtForward_ && now - *broughtForward_ <= timing::kClickToActivationMs;
     activation.windowManagersOwn = binding_.pendingActivation() || binding_.windowJustLeft() || echo;
     activation.pressesWatched = watched;
     if (press) activation.msSincePress = now - *press;
@@ -192,11 +193,10 @@ void TaskbarEntry::giveWay() {
 
 void TaskbarEntry::passOnOnceSettled() {
     // xfwm4 passes the focus here from a window it minimises before it marks
-    // that window minimised (1 run in 5); passed on at once, the activation
-    // brought the window back. Once the mark is in, the program has gone
-    // along with the window; and if the window manager has moved the focus
-    // on by itself, nothing is left to do.
-    QTimer::singleShot(kSettleMs, this, [this] {
+    // that window minimised (timing::kSettleMs). Once the mark is in, the
+    // program has gone along with the window; and if the window manager has
+    // moved the focus on by itself, nothing is left to do.
+    QTimer::singleShot(timing::kSettleMs, this, [this] {
         if (isActiveWindow() && !(windowState() & Qt::WindowMinimized)) flow_.taskbarActivated();
     });
 }

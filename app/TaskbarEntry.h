@@ -53,12 +53,6 @@ private:
     // to minimise it: an entry that covers its tile unseen is no use, and no
     // restore would ever come.
     void giveWay();
-    static constexpr int kSettleMs = 100;
-    // How long a window manager that maps the entry as a normal window has
-    // to minimise it before it is asked again, and after that before it is
-    // taken for one that keeps no window minimised; no user restores a
-    // program this soon after it starts.
-    static constexpr int kAskAgainMs = 500;
 
     WindowFlow& flow_;
     QtFlowBinding& binding_;

@@ -17,11 +17,12 @@
 
 #include "app/ClickBurstGuard.h"
 #include "app/FirstPaint.h"
+#include "app/Timings.h"
 
 namespace rebus {
 namespace {
 
-constexpr qint64 kReaction = ClickBurstGuard::kReactionMs;
+constexpr qint64 kReaction = timing::kReactionMs;
 
 // Two windows on the same spot, each with a button at the same place: the
 // first one's click hides it and shows the second, as "Далее" does. The

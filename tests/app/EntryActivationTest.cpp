@@ -7,11 +7,12 @@
 #include <string>
 
 #include "app/EntryActivation.h"
+#include "app/Timings.h"
 
 namespace rebus {
 namespace {
 
-constexpr qint64 kWindow = kClickToActivationMs;
+constexpr qint64 kWindow = timing::kClickToActivationMs;
 
 struct Case {
     std::string name;

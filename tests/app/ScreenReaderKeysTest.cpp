@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/ScreenReaderKeys.h"
+#include "app/Timings.h"
 
 namespace rebus {
 namespace {
@@ -109,7 +110,7 @@ protected:
         EXPECT_TRUE(keys.hold(&window, event));
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < ScreenReaderKeys::kAnswerWithinMs + 500 && window.pressed.empty())
+        while (waited.elapsed() < timing::kReaderAnswerMs + 500 && window.pressed.empty())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         EXPECT_LE(registry->asked, before + 1);
         return window.pressed;

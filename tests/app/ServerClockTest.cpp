@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ServerClock.h"
+#include "app/Timings.h"
 
 namespace rebus {
 namespace {
@@ -26,7 +27,7 @@ TEST_P(ServerClockTest, DatesAServerTime) {
     EXPECT_EQ(clock.toLocal(GetParam().asked), GetParam().expected);
 }
 
-constexpr qint64 kKept = ServerClock::kAnchorKeptMs;
+constexpr qint64 kKept = timing::kClockAnchorKeptMs;
 constexpr uint32_t kLast = 0xFFFF'FFFFu;
 
 INSTANTIATE_TEST_SUITE_P(

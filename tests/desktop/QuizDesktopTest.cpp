@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "MenuBarEntries.h"
-#include "app/ClickBurstGuard.h"
+#include "app/Timings.h"
 #include "Poll.h"
 
 namespace rebus::desktop {
@@ -201,7 +201,7 @@ void QuizDesktopTest::seeNewWindow(const std::string& title, const QImage& befor
     // The quiz holds input back for a reaction time from the moment its
     // window is painted; it notes that moment a little after the pixels
     // reach the server, later still when the machine is busy.
-    constexpr std::chrono::milliseconds kHeldBack{ClickBurstGuard::kReactionMs}, kNoteLag{250};
+    constexpr std::chrono::milliseconds kHeldBack{timing::kReactionMs}, kNoteLag{250};
     std::this_thread::sleep_until(waitPainted(title, before) + kHeldBack + kNoteLag);
 }
 
