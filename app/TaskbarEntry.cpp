@@ -76,28 +76,16 @@ void TaskbarEntry::changeEvent(QEvent* event) {
     const bool minimized = windowState() & Qt::WindowMinimized;
     if (wasMinimized && !minimized) {
         const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
-        // The toolkit reports the state it read at a property's change. A
-        // window manager that writes WM_STATE Normal as it takes the window
-        // on and Iconic a moment later (mutter) leaves a report of Normal
-        // behind that is out of date by the time it arrives: the report of
-        // the minimise follows it.
-        if (onX11 && presented_ && x11::iconicAndHidden(this)) return;
-        if (onX11 && presented_ && !iconicSeen_ && !askedAgain_) {
-            // A window manager that maps the entry as a normal window
-            // (mutter) minimises it a moment later, as asked with the map
-            // request: that is no restore by the user. Asked again at once,
-            // mutter now and then applied the second request after the
-            // user's restore and hid the quiz again. Only a window manager
-            // that let the first request go is asked again.
-            askedAgain_ = true;
-            QTimer::singleShot(timing::kAskAgainMs, this, [this] {
-                if (iconicSeen_ || x11::iconic(this)) return;
-                if (!(windowState() & Qt::WindowMinimized)) showMinimized();
-                QTimer::singleShot(timing::kAskAgainMs, this, [this] {
-                    if (!iconicSeen_ && isVisible() && !x11::iconic(this)) giveWay();
-                });
-            });
-            return;
+        if (onX11 && presented_) {
+            // The toolkit reports the state it read at a property's change,
+            // which may be out of date by the time the report arrives.
+            switch (start_.restoreReported(x11::iconicAndHidden(this))) {
+            case EntryStart::Step::Restored: break;
+            case EntryStart::Step::AskAgainLater:
+                QTimer::singleShot(timing::kAskAgainMs, this, [this] { askAgainIfStillShown(); });
+                return;
+            default: return;
+            }
         }
         if (onX11) x11::demandAttention(this, false);
         flow_.taskbarRestored();
@@ -106,18 +94,26 @@ void TaskbarEntry::changeEvent(QEvent* event) {
         flow_.taskbarMinimized();
 }
 
+void TaskbarEntry::askAgainIfStillShown() {
+    if (start_.askAgainDue(x11::iconic(this)) != EntryStart::Step::AskAgain) return;
+    if (!(windowState() & Qt::WindowMinimized)) showMinimized();
+    QTimer::singleShot(timing::kAskAgainMs, this, [this] {
+        if (start_.giveWayDue(isVisible(), x11::iconic(this)) == EntryStart::Step::GiveWay) giveWay();
+    });
+}
+
 void TaskbarEntry::closeEvent(QCloseEvent* event) {
     event->ignore();
     flow_.taskbarCloseRequested();
 }
 
 bool TaskbarEntry::nativeEvent(const QByteArray& eventType, void* message, qintptr*) {
-    if (iconicSeen_ || eventType != "xcb_generic_event_t") return false;
+    if (start_.iconicEverSeen() || eventType != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
     const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
     if (x11::isWmState(notice->atom) && x11::iconic(this)) {
-        iconicSeen_ = true;
+        start_.iconicSeen();
         // Minimised, it asks for attention again: a window manager drops
         // the request of a window it shows or has just focused (mutter
         // while the entry is on its way back to the minimised state).

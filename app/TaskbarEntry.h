@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/EntryStart.h"
+
 namespace rebus {
 
 class EntryFocusOrder;
@@ -53,15 +55,15 @@ private:
     // to minimise it: an entry that covers its tile unseen is no use, and no
     // restore would ever come.
     void giveWay();
+    // The window manager mapped the entry as a normal window and has had
+    // time to minimise it: asked again if it has not.
+    void askAgainIfStillShown();
 
     WindowFlow& flow_;
     QtFlowBinding& binding_;
     bool presented_ = false;
-    // Whether the window manager has shown the entry minimised since it was
-    // presented, and whether it has been asked again after mapping it as a
-    // normal window.
-    bool iconicSeen_ = false;
-    bool askedAgain_ = false;
+    // What the window manager has done with the entry since it was presented.
+    EntryStart start_;
     std::unique_ptr<PointerPressWatch> presses_;
     // When an activation of the entry last brought the program forward.
     std::optional<qint64> broughtForward_;
