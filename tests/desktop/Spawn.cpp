@@ -84,6 +84,11 @@ Child& Child::operator=(Child&& other) noexcept {
 
 Child::~Child() { killGroup(); }
 
+std::optional<int> Child::terminate(std::chrono::milliseconds limit) {
+    if (pid_ > 0 && !status_) kill(pid_, SIGTERM);
+    return waitExit(limit);
+}
+
 bool Child::running() { return pid_ > 0 && !waitExit(std::chrono::milliseconds(0)); }
 
 std::optional<int> Child::waitExit(std::chrono::milliseconds limit) {

@@ -37,6 +37,9 @@ public:
     // Waits up to `limit` for the child to end; its exit status (as from
     // waitpid) or nothing if it is still running.
     std::optional<int> waitExit(std::chrono::milliseconds limit);
+    // Asks the child alone to end (SIGTERM, as a system shutting down does)
+    // and waits up to `limit`; as waitExit.
+    std::optional<int> terminate(std::chrono::milliseconds limit);
     // SIGTERM to the group, then SIGKILL if it lingers; reaps the child.
     void killGroup();
 

@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRect>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <grp.h>
@@ -157,8 +156,7 @@ TEST_F(WaylandSwayTest, EveryWindowFloatsAtItsOwnSize) {
     expectFloatingWhole(rules, "Form9");
     expectFloatingWhole(window("Form1"), "Form1 beside the rules");
 
-    ::kill(quiz_.pid(), SIGTERM);
-    const std::optional<int> status = quiz_.waitExit(std::chrono::seconds(20));
+    const std::optional<int> status = quiz_.terminate(std::chrono::seconds(20));
     ASSERT_TRUE(status && WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 0);
 }

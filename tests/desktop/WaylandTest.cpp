@@ -162,8 +162,7 @@ TEST_F(WaylandTest, RulesMinimisedThroughTheirFrameComeBackWhenAskedForAgain) {
     EXPECT_GE(back.height(), kForm9Outer.height() - 2) << "the rules did not come back";
 
     ASSERT_GT(quiz_.pid(), 0);
-    ::kill(quiz_.pid(), SIGTERM);
-    const std::optional<int> status = quiz_.waitExit(std::chrono::seconds(20));
+    const std::optional<int> status = quiz_.terminate(std::chrono::seconds(20));
     ASSERT_TRUE(status && WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 0);
 }
