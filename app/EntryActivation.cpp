@@ -10,7 +10,9 @@ EntryResponse respond(const EntryActivation& a) {
     if (a.windowMinimized) return EntryResponse::MinimiseProgram;
     if (a.windowManagersOwn) return EntryResponse::PassOn;
     if (!a.pressesWatched) return EntryResponse::MinimiseProgram;
-    const auto within = [](const std::optional<qint64>& ms) { return ms && *ms >= 0 && *ms <= timing::kClickToActivationMs; };
+    const auto within = [](const std::optional<qint64>& ms) {
+        return ms && *ms >= 0 && *ms <= timing::kClickToActivationMs;
+    };
     if (within(a.msSincePress)) return EntryResponse::MinimiseProgram;
     return within(a.msSinceKey) ? EntryResponse::LeaveProgram : EntryResponse::PassOn;
 }

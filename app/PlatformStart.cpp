@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <unistd.h>
+#include <vector>
 
 #include "app/QuizApplication.h"
 
@@ -71,10 +72,6 @@ PlatformStart::~PlatformStart() {
 void PlatformStart::unusable(const char* why) {
     endWith(std::string("rebus: the platform asked for (QT_QPA_PLATFORM=") + asked() + ") " + why + "\n");
 }
-
-}  // namespace rebus
-
-namespace rebus {
 
 std::unique_ptr<QuizApplication> startApplication(int& argc, char** argv) {
     PlatformStart start;

@@ -13,7 +13,8 @@ qint64 since(uint32_t from, uint32_t to) { return static_cast<int32_t>(to - from
 
 void ServerClock::observe(uint32_t server, qint64 local) {
     const bool prompter = anchor_ && local < anchor_->local + since(anchor_->server, server);
-    if (!anchor_ || prompter || local - anchor_->readAt > timing::kClockAnchorKeptMs) anchor_ = Anchor{server, local, local};
+    const bool old = anchor_ && local - anchor_->readAt > timing::kClockAnchorKeptMs;
+    if (!anchor_ || prompter || old) anchor_ = Anchor{server, local, local};
 }
 
 std::optional<qint64> ServerClock::toLocal(uint32_t server) const {

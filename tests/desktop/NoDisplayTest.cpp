@@ -108,15 +108,16 @@ TEST(NoDisplayTest, APlatformThatCannotStartPrintsOneLineAndFails) {
     const Case cases[] = {
         {"bogus", nullptr, "rebus: the platform asked for cannot start (QT_QPA_PLATFORM=bogus): no such platform here"},
         {"eglfs", "/dev/dri", "rebus: the platform asked for cannot start (QT_QPA_PLATFORM=eglfs): "},
-        {"linuxfb", "/dev/fb0", "rebus: the platform asked for (QT_QPA_PLATFORM=linuxfb) has no screen to show the quiz on"},
+        {"linuxfb", "/dev/fb0",
+         "rebus: the platform asked for (QT_QPA_PLATFORM=linuxfb) has no screen to show the quiz on"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asked);
         if (c.device && std::filesystem::exists(c.device)) continue;
         std::optional<int> status;
-        const std::string err = oneRun(environmentWith({"QT_QPA_PLATFORM=" + c.asked, "XDG_RUNTIME_DIR=" + folder.path()},
-                                                       {"DISPLAY", "WAYLAND_DISPLAY"}),
-                                       status);
+        const Env env = environmentWith({"QT_QPA_PLATFORM=" + c.asked, "XDG_RUNTIME_DIR=" + folder.path()},
+                                        {"DISPLAY", "WAYLAND_DISPLAY"});
+        const std::string err = oneRun(env, status);
         expectOneLineAndFailure(status, err);
         EXPECT_EQ(err.rfind(c.line, 0), 0u) << err;
     }
