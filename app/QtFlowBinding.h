@@ -100,11 +100,10 @@ private:
     bool ownWindow(const QWindow* window) const;
     // A Wayland compositor that tiles (sway) stretches a window over its tile
     // as it maps it, within a reaction time of its first paint, sooner than
-    // any player can (timing::kReactionMs): from then on
-    // every window says that its size is fixed, and this one is mapped anew,
-    // to float at its own size.
+    // any player can (timing::kReactionMs): from then on every window says
+    // that its size is fixed, and this one is mapped anew, to float at its
+    // own size.
     void resizedByCompositor(WindowId id);
-
 
     WindowFlow* flow_ = nullptr;
     std::array<QWidget*, kCreationOrder.size()> windows_{};
