@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QImage>
 #include <QJsonObject>
 #include <QRect>
 #include <filesystem>
@@ -147,10 +148,15 @@ TEST_F(WaylandSwayTest, EveryWindowFloatsAtItsOwnSize) {
     expectFloatingWhole(form1, "Form1");
     EXPECT_EQ(form1->asked, QSize(kForm1.client.width(), kForm1.client.height() + kForm1MenuBar));
 
-    // "Руководство", the first item of the first menu, chosen with the pointer.
-    pointAndClick(form1->rect.left() + 30, form1->rect.bottom() - form1->drawn.height() + kForm1MenuBar / 2);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    pointAndClick(form1->rect.left() + 30, form1->rect.bottom() - form1->drawn.height() + kForm1MenuBar + 11);
+    // "Руководство", the first item of the first menu, chosen with the pointer
+    // once the menu has opened below the menu bar.
+    const QPoint content(form1->rect.left(), form1->rect.bottom() + 1 - form1->drawn.height());
+    const QRect item(content + QPoint(0, kForm1MenuBar), QSize(100, 22));
+    const QImage before = desktop_.screenshot();
+    pointAndClick(content.x() + 30, content.y() + kForm1MenuBar / 2);
+    ASSERT_TRUE(waitUntil([&] { return desktop_.screenshot().copy(item) != before.copy(item); }))
+        << "the menu did not open";
+    pointAndClick(item.left() + 30, item.center().y());
     const std::optional<SwayWindow> rules = waitWindow("Form9");
     ASSERT_TRUE(rules) << "the rules did not appear";
     expectFloatingWhole(rules, "Form9");
