@@ -35,10 +35,6 @@ QtFlowBinding::QtFlowBinding()
     firstPaint_.onSettled([this] { if (!firstPaint_.anyAwaited()) retire(); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { applicationStateChanged(state); });
-    followMonitorChanges(this, [this] {
-        for (QWidget* w : windows_)
-            if (w && w->isVisible()) keepOnMonitor(w);
-    });
 }
 
 QtFlowBinding::~QtFlowBinding() = default;

@@ -21,23 +21,6 @@ void placeOnPrimaryMonitor(QWidget* window) {
         window->move(window->pos() + primary->geometry().topLeft());
 }
 
-void followMonitorChanges(QObject* owner, std::function<void()> changed) {
-    const auto queue = [owner, changed] { QMetaObject::invokeMethod(owner, changed, Qt::QueuedConnection); };
-    const auto followScreen = [owner, queue](QScreen* screen) {
-        QObject::connect(screen, &QScreen::geometryChanged, owner, queue);
-        QObject::connect(screen, &QScreen::availableGeometryChanged, owner, queue);
-    };
-    for (QScreen* screen : QGuiApplication::screens()) followScreen(screen);
-    QObject::connect(qApp, &QGuiApplication::screenAdded, owner, [followScreen, queue](QScreen* screen) {
-        followScreen(screen);
-        queue();
-    });
-    QObject::connect(qApp, &QGuiApplication::screenRemoved, owner, queue);
-    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, owner, queue);
-}
-
-void keepOnMonitor(QWidget* window) { placeForShow(window, nullptr); }
-
 void placeForShow(QWidget* window, const QWidget* reference) {
     const QList<QScreen*> screens = QGuiApplication::screens();
     std::vector<ScreenRect> monitors;

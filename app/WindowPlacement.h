@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-
-class QObject;
 class QWidget;
 
 namespace rebus {
@@ -18,14 +15,5 @@ void placeOnPrimaryMonitor(QWidget* window);
 // stands), and the least distance that keeps it whole inside that monitor's
 // work area. On a monitor large enough nothing moves.
 void placeForShow(QWidget* window, const QWidget* reference);
-
-// Calls `changed` (queued, once the toolkit has taken the change in) whenever
-// the monitors change during the run: one added or removed, the primary one
-// changed, one's size or work area changed. Stops with `owner`.
-void followMonitorChanges(QObject* owner, std::function<void()> changed);
-
-// A window on the screen as the monitors change: the least move that keeps
-// it whole inside the work area of the monitor nearest to it.
-void keepOnMonitor(QWidget* window);
 
 }  // namespace rebus

@@ -140,23 +140,5 @@ TEST_F(TwoMonitorsTest, AQuizMovedToTheOtherMonitorStaysThereOnNext) {
     EXPECT_EQ(form2.y, kForm2.topLeft.y());
 }
 
-// The same two monitors, on a desktop of its own: its test takes one away.
-class TwoMonitorsOneRemovedTest : public TwoMonitorsTest {};
-
-// The monitor under the quiz taken away during the run: the window on the
-// screen comes whole onto the one that is left, and the run goes on there.
-TEST_F(TwoMonitorsOneRemovedTest, TheQuizComesOntoTheMonitorLeft) {
-    ASSERT_NO_FATAL_FAILURE(firstRestore());
-    ASSERT_GE(infoOf("Form1").x, 1920) << "Form1 is not on the right monitor";
-    ASSERT_EQ(desktop().tool({"xrandr", "--delmonitor", "RIGHT"}).exitCode, 0);
-    const QRect left(0, 0, 1920, 1200);
-    EXPECT_TRUE(waitUntil([&] { return left.contains(windowRect("Form1")); }))
-        << "Form1 is not whole on the monitor left";
-    ASSERT_NO_FATAL_FAILURE(goOn(1));
-    EXPECT_TRUE(left.contains(windowRect("Form2"))) << "Form2 is not whole on the monitor left";
-    desktop().requestClose(*window("Form2"));
-    expectExitsWithZero();
-}
-
 }  // namespace
 }  // namespace rebus::desktop
