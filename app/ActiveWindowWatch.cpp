@@ -19,6 +19,7 @@ ActiveWindowWatch::~ActiveWindowWatch() {
 
 void ActiveWindowWatch::update(uint32_t time) {
     const uint32_t active = x11::activeWindow();
+    current_ = active;
     if (changed_) changed_(active, time);
     if (active == skipped_) return;
     last_ = active;

@@ -24,6 +24,8 @@ public:
     uint32_t lastActive() const { return last_; }
     // The last window of another program that was active; 0 when none.
     uint32_t lastOther() const { return lastOther_; }
+    // The window active now, as last read; 0 when none.
+    uint32_t current() const { return current_; }
     // Called with each new active window (0 between two) and the server
     // time of the change.
     void onChange(std::function<void(uint32_t active, uint32_t time)> call) { changed_ = std::move(call); }
@@ -35,6 +37,7 @@ private:
 
     uint32_t skipped_;
     std::function<bool(uint32_t)> own_;
+    uint32_t current_ = 0;
     uint32_t last_ = 0;
     uint32_t lastOther_ = 0;
     std::function<void(uint32_t, uint32_t)> changed_;

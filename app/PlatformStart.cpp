@@ -1,6 +1,7 @@
 #include "app/PlatformStart.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -77,6 +78,10 @@ std::unique_ptr<QuizApplication> startApplication(int& argc, char** argv) {
     PlatformStart start;
     auto app = std::make_unique<QuizApplication>(argc, argv);
     if (!QGuiApplication::primaryScreen()) start.unusable("has no screen to show the quiz on");
+    // Qt paints on no visual of fewer than 16 bits: its windows would stay
+    // black. Nothing is mapped yet.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && QGuiApplication::primaryScreen()->depth() < 16)
+        endWith("rebus: the X display offers no true-colour visual of 16 bits or more to paint the quiz on\n");
     return app;
 }
 

@@ -9,8 +9,9 @@ namespace rebus {
 class QuizApplication;
 
 // Makes the application on the platform chosen or asked for; where that
-// platform cannot start or has no screen, ends the process with the program's
-// own line and exit code 1 (see PlatformStart).
+// platform cannot start, has no screen or cannot paint the quiz (an X display
+// of fewer than 16 bits), ends the process with the program's own line and
+// exit code 1 (see PlatformStart).
 std::unique_ptr<QuizApplication> startApplication(int& argc, char** argv);
 
 // Stands around the making of the application, where the toolkit starts the

@@ -46,6 +46,8 @@ void QtFlowBinding::setTaskbarEntry(QWidget* entry) {
 
 uint32_t QtFlowBinding::lastOtherActive() const { return activeWatch_ ? activeWatch_->lastOther() : 0; }
 
+uint32_t QtFlowBinding::activeWindow() const { return activeWatch_ ? activeWatch_->current() : 0; }
+
 void QtFlowBinding::onActiveWindowChanged(std::function<void(uint32_t, uint32_t)> call) {
     if (activeWatch_) activeWatch_->onChange(std::move(call));
 }

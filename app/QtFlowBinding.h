@@ -63,6 +63,9 @@ public:
     // The window the window manager names active as it changes (X11 with an
     // entry only), with the server time of the change.
     void onActiveWindowChanged(std::function<void(uint32_t active, uint32_t time)> call);
+    // The window the window manager names active now, as last read (X11 with
+    // an entry only; 0 otherwise).
+    uint32_t activeWindow() const;
     // The program's task-bar entry, whose activation programInFront judges;
     // none once it is gone.
     void setTaskbarEntry(QWidget* entry);

@@ -56,7 +56,7 @@ void TaskbarEntry::present() {
         x11::demandAttention(this, true);
         presses_ = std::make_unique<PointerPressWatch>();
         if (const auto route = EntryFocusOrder::routeUnder(x11::windowManagerName())) {
-            focusOrder_ = std::make_unique<EntryFocusOrder>(uint32_t(winId()), x11::activeWindow(), *route, [this] {
+            focusOrder_ = std::make_unique<EntryFocusOrder>(uint32_t(winId()), binding_.activeWindow(), *route, [this] {
                 return !binding_.pendingActivation() && !binding_.windowJustLeft();
             });
             binding_.onActiveWindowChanged(

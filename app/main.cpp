@@ -37,12 +37,6 @@ int run(char** argv, std::optional<rebus::ScreenFit>& settled) {
     static int qtArgc = 1;  // the program has no command line
     const std::unique_ptr<rebus::QuizApplication> started = rebus::startApplication(qtArgc, argv);
     rebus::QuizApplication& app = *started;
-    // Qt paints on no visual of fewer than 16 bits: its windows would stay
-    // black. Nothing is mapped yet.
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && app.primaryScreen()->depth() < 16) {
-        std::fprintf(stderr, "rebus: the X display offers no true-colour visual of 16 bits or more to paint the quiz on\n");
-        return 1;
-    }
     app.setQuitOnLastWindowClosed(false);
     // Every window carries the program's icon: the entry and the title bars.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/rebus/icon.png")));
