@@ -10,6 +10,7 @@ namespace rebus {
 ActiveWindowWatch::ActiveWindowWatch(uint32_t skipped, std::function<bool(uint32_t)> own)
     : skipped_(skipped), own_(std::move(own)) {
     QCoreApplication::instance()->installNativeEventFilter(this);
+    x11::selectRootPropertyChanges();
     update(XCB_CURRENT_TIME);
 }
 

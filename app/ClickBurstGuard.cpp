@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "app/FirstPaint.h"
-#include "app/Timings.h"
+#include "flow/Timings.h"
 
 namespace rebus {
 

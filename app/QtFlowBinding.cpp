@@ -16,7 +16,7 @@
 
 #include "app/ActiveWindowWatch.h"
 #include "app/FrameWatch.h"
-#include "app/Timings.h"
+#include "flow/Timings.h"
 #include "app/X11Window.h"
 #include "app/WindowPlacement.h"
 #include "screens/Form.h"

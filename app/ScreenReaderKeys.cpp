@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "app/Timings.h"
+#include "flow/Timings.h"
 
 namespace {
 

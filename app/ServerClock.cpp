@@ -1,6 +1,6 @@
 #include "app/ServerClock.h"
 
-#include "app/Timings.h"
+#include "flow/Timings.h"
 
 namespace rebus {
 
@@ -20,6 +20,11 @@ void ServerClock::observe(uint32_t server, qint64 local) {
 std::optional<qint64> ServerClock::toLocal(uint32_t server) const {
     if (!anchor_) return std::nullopt;
     return anchor_->local + since(anchor_->server, server);
+}
+
+std::optional<uint32_t> ServerClock::toServer(qint64 local) const {
+    if (!anchor_) return std::nullopt;
+    return anchor_->server + static_cast<uint32_t>(local - anchor_->local);
 }
 
 }  // namespace rebus

@@ -18,6 +18,9 @@ public:
     // When an event stamped `server` happened, on the local clock; nothing
     // before the first reading.
     std::optional<qint64> toLocal(uint32_t server) const;
+    // The server's time at the local moment `local`; nothing before the
+    // first reading.
+    std::optional<uint32_t> toServer(qint64 local) const;
 
 private:
     struct Anchor {

@@ -1,18 +1,16 @@
 #include "app/TaskbarEntry.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTimer>
-#include <xcb/xcb.h>
 
-#include "flow/WindowFlow.h"
-#include "app/EntryActivation.h"
-#include "app/EntryFocusOrder.h"
+#include "app/EntryX11Events.h"
 #include "app/PointerPressWatch.h"
 #include "app/QtFlowBinding.h"
-#include "app/Timings.h"
 #include "app/X11Window.h"
+#include "flow/WindowFlow.h"
 
 namespace rebus {
 
@@ -23,7 +21,10 @@ QString taskbarTitle(const QString& programPath) {
 }
 
 TaskbarEntry::TaskbarEntry(WindowFlow& flow, QtFlowBinding& binding, const QString& title, const QIcon& icon)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), flow_(flow), binding_(binding) {
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      flow_(flow),
+      binding_(binding),
+      onX11_(QGuiApplication::platformName() == QLatin1String("xcb")) {
     setWindowTitle(title);
     setWindowIcon(icon);
     setGeometry(0, 0, 1, 1);
@@ -37,36 +38,107 @@ void TaskbarEntry::present() {
         flow_.taskbarRestored();
         return;
     }
-    presented_ = true;
-    const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
-    if (onX11) x11::makeShapeEmpty(this);
-    showMinimized();
-    if (onX11) {
+    const WindowManagerTraits traits = onX11_ ? traitsOf(x11::windowManagerName()) : WindowManagerTraits{};
+    policy_ = std::make_unique<EntryPolicy>(uint32_t(winId()), traits, x11::ownWindow, [this] { return serverNow(); });
+    if (onX11_) {
+        input_ = std::make_unique<PointerPressWatch>([this](const EntryEvent& e) { deliver(e); });
+        x11Events_ = std::make_unique<EntryX11Events>(this, [this](const EntryEvent& e) { return deliver(e); });
+        binding_.onActiveWindowChanged([this](uint32_t active, uint32_t time) {
+            deliver(entry::ActiveChanged{active, time, binding_.pendingActivation() || binding_.windowJustLeft()});
+        });
+    }
+    deliver(entry::Presented{binding_.activeWindow(), onX11_});
+}
+
+ServerTime TaskbarEntry::serverNow() const {
+    if (input_)
+        if (const std::optional<ServerTime> now = input_->serverNow()) return *now;
+    // Without a reading of the server's clock: a clock of the same pace.
+    static const QElapsedTimer started = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return ServerTime(started.elapsed());
+}
+
+void TaskbarEntry::minimizeProgram() {
+    if (policy_ && policy_->standing() && !(windowState() & Qt::WindowMinimized)) showMinimized();
+}
+
+bool TaskbarEntry::deliver(const EntryEvent& event) {
+    if (!policy_) return true;
+    bool tell = true;
+    for (const EntryAction& action : policy_->handle(event)) tell = carryOut(action) && tell;
+    return tell;
+}
+
+bool TaskbarEntry::carryOut(const EntryAction& a) {
+    using Do = EntryAction::Do;
+    switch (a.what) {
+    case Do::ShowMinimised:
+        if (!onX11_) {
+            showMinimized();
+            break;
+        }
+        x11::makeShapeEmpty(this);
+        showMinimized();
         // mutter takes the map request of a window that asks to start
         // minimised for a request to show it: it minimises the window as it
         // manages it and restores it at once. Asked to minimise it in the
         // same breath, right behind the map request, it minimises it again
         // before it ever shows it. Shown first, the window stays on the
         // screen however often it is asked again (mutter 43 counts it
-        // minimised already). The others have minimised it by then, and
-        // the request changes nothing.
+        // minimised already). The others have minimised it by then, and the
+        // request changes nothing.
         x11::requestIconic(this);
-        // The quiz waits for the user: where no task bar shows the entry,
-        // the desktop tells the user so.
-        x11::demandAttention(this, true);
-        presses_ = std::make_unique<PointerPressWatch>();
-        if (const auto route = EntryFocusOrder::routeUnder(x11::windowManagerName())) {
-            focusOrder_ = std::make_unique<EntryFocusOrder>(uint32_t(winId()), binding_.activeWindow(), *route, [this] {
-                return !binding_.pendingActivation() && !binding_.windowJustLeft();
-            });
-            binding_.onActiveWindowChanged(
-                [order = focusOrder_.get()](uint32_t active, uint32_t time) { order->activeChanged(active, time); });
-        }
+        break;
+    case Do::GiveWay:
+        binding_.onActiveWindowChanged({});
+        x11Events_.reset();
+        input_.reset();
+        if (onX11_) x11::demandAttention(this, false);
+        hide();
+        if (noMinimisedWindows_) noMinimisedWindows_();
+        break;
+    case Do::AskAttention:
+    case Do::StopAttention:
+        if (onX11_) x11::demandAttention(this, a.what == Do::AskAttention);
+        break;
+    case Do::BeginRun: flow_.taskbarRestored(); break;
+    case Do::MinimiseRun: flow_.taskbarMinimized(); break;
+    case Do::AskToMinimise:
+    case Do::MinimiseProgram:
+        if (!(windowState() & Qt::WindowMinimized)) showMinimized();
+        break;
+    case Do::Wait: waitFor(a.due, a.ms); break;
+    case Do::PassOn: flow_.taskbarActivated(); break;
+    case Do::Leave:
+    case Do::ActivateEntry:
+        if (!x11::activate(a.window)) deliver(entry::ActivationRefused{a.window});
+        break;
+    case Do::FocusThrough:
+        if (const auto pass = x11::passFocusThrough(uint32_t(winId()), a.window); pass && x11Events_)
+            x11Events_->expectFocusPass(pass->first, pass->second);
+        break;
+    case Do::GiveFocus: x11::giveFocus(a.window, a.time); break;
+    case Do::Activate: x11::activate(a.window); break;
+    case Do::Withhold: return false;
     }
+    return true;
 }
 
-void TaskbarEntry::minimizeProgram() {
-    if (presented_ && !(windowState() & Qt::WindowMinimized)) showMinimized();
+void TaskbarEntry::waitFor(EntryAction::Due due, int ms) {
+    QTimer::singleShot(ms, this, [this, due] {
+        using Due = EntryAction::Due;
+        switch (due) {
+        case Due::AskAgain: deliver(entry::AskAgainDue{x11::iconic(this)}); break;
+        case Due::GiveWay: deliver(entry::GiveWayDue{isVisible(), x11::iconic(this)}); break;
+        case Due::Settle:
+            deliver(entry::SettleDue{isActiveWindow(), bool(windowState() & Qt::WindowMinimized)});
+            break;
+        }
+    });
 }
 
 void TaskbarEntry::changeEvent(QEvent* event) {
@@ -75,51 +147,21 @@ void TaskbarEntry::changeEvent(QEvent* event) {
     const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
     const bool minimized = windowState() & Qt::WindowMinimized;
     if (wasMinimized && !minimized) {
-        const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
-        if (onX11 && presented_) {
-            // The toolkit reports the state it read at a property's change,
-            // which may be out of date by the time the report arrives.
-            switch (start_.restoreReported(x11::iconicAndHidden(this))) {
-            case EntryStart::Step::Restored: break;
-            case EntryStart::Step::AskAgainLater:
-                QTimer::singleShot(timing::kAskAgainMs, this, [this] { askAgainIfStillShown(); });
-                return;
-            default: return;
-            }
-        }
-        if (onX11) x11::demandAttention(this, false);
-        flow_.taskbarRestored();
+        // The toolkit reports the state it read at a property's change,
+        // which may be out of date by the time the report arrives.
+        const bool stale = onX11_ && policy_ && policy_->standing() && x11::iconicAndHidden(this);
+        if (policy_) deliver(entry::RestoreReported{stale});
+        else flow_.taskbarRestored();
     }
-    else if (!wasMinimized && minimized)
-        flow_.taskbarMinimized();
-}
-
-void TaskbarEntry::askAgainIfStillShown() {
-    if (start_.askAgainDue(x11::iconic(this)) != EntryStart::Step::AskAgain) return;
-    if (!(windowState() & Qt::WindowMinimized)) showMinimized();
-    QTimer::singleShot(timing::kAskAgainMs, this, [this] {
-        if (start_.giveWayDue(isVisible(), x11::iconic(this)) == EntryStart::Step::GiveWay) giveWay();
-    });
+    else if (!wasMinimized && minimized) {
+        if (policy_) deliver(entry::MinimiseReported{});
+        else flow_.taskbarMinimized();
+    }
 }
 
 void TaskbarEntry::closeEvent(QCloseEvent* event) {
     event->ignore();
     flow_.taskbarCloseRequested();
-}
-
-bool TaskbarEntry::nativeEvent(const QByteArray& eventType, void* message, qintptr*) {
-    if (start_.iconicEverSeen() || eventType != "xcb_generic_event_t") return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-    const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    if (x11::isWmState(notice->atom) && x11::iconic(this)) {
-        start_.iconicSeen();
-        // Minimised, it asks for attention again: a window manager drops
-        // the request of a window it shows or has just focused (mutter
-        // while the entry is on its way back to the minimised state).
-        x11::demandAttention(this, true);
-    }
-    return false;
 }
 
 bool TaskbarEntry::event(QEvent* event) {
@@ -128,73 +170,18 @@ bool TaskbarEntry::event(QEvent* event) {
 }
 
 void TaskbarEntry::activatedByDesktop() {
-    // What the display has told of presses and keys so far, read before the
-    // clock: a key's release read after it would count from after the
-    // activation, and the key chord that chose the entry would go unseen.
-    const bool watched = presses_ && presses_->watching();
-    const std::optional<qint64> press = watched ? presses_->lastPress() : std::nullopt;
-    const std::optional<qint64> key = watched ? presses_->lastKey() : std::nullopt;
-    const qint64 now = steadyClock()();
-    // Restoring the entry activates it too; the restore brings the windows back.
-    if (windowState() & Qt::WindowMinimized) {
-        broughtForward_ = now;
-        return;
-    }
-    // With one of the program's windows in front, a click on the entry's
-    // button minimises the program, and Alt+Tab choosing it (xfwm4) goes on
-    // to the program used before. The desktop also activates the entry for
-    // what is neither: a command (wmctrl -a), or the focus passed here while
-    // a window the program asked for is on its way, or as one of its windows
-    // leaves the screen (Alt+F4 on the rules). The entry itself is never the
-    // window the user works in: those activations go on to the program's
-    // active window. A window the window manager has just minimised passes
-    // the focus here too: the program goes with it, as it does once the
-    // minimise is reported.
-    EntryActivation activation;
-    activation.programInFront = binding_.programInFront();
-    activation.windowMinimized = activation.programInFront && binding_.windowManagerMinimizedOne();
-    // One click or key chord brings the program forward once: mutter
-    // activated the entry a second time for one Alt+Tab from another
-    // program, after the first had brought the quiz to the front, where it
-    // would have been taken for a second Alt+Tab, away from the quiz again.
-    const bool echo = broughtForward_ && now - *broughtForward_ <= timing::kClickToActivationMs;
-    activation.windowManagersOwn = binding_.pendingActivation() || binding_.windowJustLeft() || echo;
-    activation.pressesWatched = watched;
-    if (press) activation.msSincePress = now - *press;
-    if (key) activation.msSinceKey = now - *key;
-    if (!activation.programInFront) broughtForward_ = now;
-    switch (respond(activation)) {
-    case EntryResponse::MinimiseProgram: minimizeProgram(); break;
-    case EntryResponse::LeaveProgram:
-        // The quiz stays as it is behind the program the user goes back to.
-        if (x11::activate(binding_.lastOtherActive())) break;
-        [[fallthrough]];
-    case EntryResponse::PassOn:
-        if (activation.programInFront) passOnOnceSettled();
-        else flow_.taskbarActivated();
-        break;
-    }
-}
-
-void TaskbarEntry::giveWay() {
-    presented_ = false;
-    binding_.onActiveWindowChanged({});
-    focusOrder_.reset();
-    presses_.reset();
-    x11::demandAttention(this, false);
-    hide();
-    if (noMinimisedWindows_) noMinimisedWindows_();
-    flow_.taskbarRestored();
-}
-
-void TaskbarEntry::passOnOnceSettled() {
-    // xfwm4 passes the focus here from a window it minimises before it marks
-    // that window minimised (timing::kSettleMs). Once the mark is in, the
-    // program has gone along with the window; and if the window manager has
-    // moved the focus on by itself, nothing is left to do.
-    QTimer::singleShot(timing::kSettleMs, this, [this] {
-        if (isActiveWindow() && !(windowState() & Qt::WindowMinimized)) flow_.taskbarActivated();
-    });
+    if (!policy_) return;
+    // What the display has told of presses and keys so far comes first: a
+    // key's release told after the activation would go unseen.
+    if (input_) input_->drain();
+    entry::Activated a;
+    a.minimised = windowState() & Qt::WindowMinimized;
+    a.programInFront = binding_.programInFront();
+    a.windowMinimised = a.programInFront && binding_.windowManagerMinimizedOne();
+    a.programMoving = binding_.pendingActivation() || binding_.windowJustLeft();
+    a.inputWatched = input_ && input_->watching();
+    a.lastOther = binding_.lastOtherActive();
+    deliver(a);
 }
 
 }  // namespace rebus

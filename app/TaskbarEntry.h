@@ -3,13 +3,12 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <optional>
 
-#include "app/EntryStart.h"
+#include "flow/EntryPolicy.h"
 
 namespace rebus {
 
-class EntryFocusOrder;
+class EntryX11Events;
 class PointerPressWatch;
 class QtFlowBinding;
 class WindowFlow;
@@ -18,13 +17,8 @@ class WindowFlow;
 // empty shape) and stands for the whole program, so that the quiz shows one
 // entry whichever of its windows are open, even when none is. Its restore,
 // minimise and close are reported to the flow; the program's real windows
-// stay out of the task bar. Like any task-bar button, a click on it while the
-// program is in front minimises the program, and a click while it is
-// minimised brings it back. The window manager activates the entry alike for
-// a click on its button and for other requests (a command, Alt+Tab choosing
-// it): only an activation that follows a pointer press on the display is
-// taken for a click, and one that follows a key for a window switcher's
-// choice, which leaves the program in front for the one used before.
+// stay out of the task bar. What each of the desktop's doings means is the
+// policy's (EntryPolicy): this carries its actions out on the real windows.
 class TaskbarEntry : public QWidget {
 public:
     TaskbarEntry(WindowFlow& flow, QtFlowBinding& binding, const QString& title, const QIcon& icon);
@@ -44,30 +38,22 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
-    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
+    // Hands the event to the policy and carries its actions out; false when
+    // the toolkit is not to be told of the event.
+    bool deliver(const EntryEvent& event);
+    bool carryOut(const EntryAction& action);
+    void waitFor(EntryAction::Due due, int ms);
     void activatedByDesktop();
-    // Goes on to the program's active window once the window manager is done
-    // with what it passed the focus here for.
-    void passOnOnceSettled();
-    // The window manager has shown the entry and left it shown, asked twice
-    // to minimise it: an entry that covers its tile unseen is no use, and no
-    // restore would ever come.
-    void giveWay();
-    // The window manager mapped the entry as a normal window and has had
-    // time to minimise it: asked again if it has not.
-    void askAgainIfStillShown();
+    ServerTime serverNow() const;
 
     WindowFlow& flow_;
     QtFlowBinding& binding_;
-    bool presented_ = false;
-    // What the window manager has done with the entry since it was presented.
-    EntryStart start_;
-    std::unique_ptr<PointerPressWatch> presses_;
-    // When an activation of the entry last brought the program forward.
-    std::optional<qint64> broughtForward_;
-    std::unique_ptr<EntryFocusOrder> focusOrder_;
+    bool onX11_;
+    std::unique_ptr<EntryPolicy> policy_;
+    std::unique_ptr<PointerPressWatch> input_;
+    std::unique_ptr<EntryX11Events> x11Events_;
     std::function<void()> noMinimisedWindows_;
 };
 

@@ -189,6 +189,21 @@ uint32_t rootWindow() {
     return c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data->root : 0;
 }
 
+void selectRootPropertyChanges() {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    const uint32_t root = rootWindow();
+    // Added to what the toolkit selects there itself: one client has one
+    // mask per window, and a new one replaces the old.
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root), nullptr);
+    if (!attributes) return;
+    const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    std::free(attributes);
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+}
+
 bool isActiveWindow(uint32_t a) {
     xcb_connection_t* c = connection();
     return c && a == atom(c, "_NET_ACTIVE_WINDOW");

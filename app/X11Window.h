@@ -58,6 +58,9 @@ bool shaded(QWidget* window);
 uint32_t activeWindow();
 bool isActiveWindow(uint32_t atom);
 uint32_t rootWindow();
+// Has the server tell the program of every property change on the root
+// window, whatever the toolkit selects there for itself.
+void selectRootPropertyChanges();
 
 // Asks the window manager to activate a window as a window switcher does, if
 // it still manages the window; false when it does not.

@@ -17,7 +17,7 @@
 
 #include "app/ClickBurstGuard.h"
 #include "app/FirstPaint.h"
-#include "app/Timings.h"
+#include "flow/Timings.h"
 
 namespace rebus {
 namespace {

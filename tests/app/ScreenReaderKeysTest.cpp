@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/ScreenReaderKeys.h"
-#include "app/Timings.h"
+#include "flow/Timings.h"
 
 namespace rebus {
 namespace {

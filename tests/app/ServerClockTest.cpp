@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/ServerClock.h"
-#include "app/Timings.h"
+#include "flow/Timings.h"
 
 namespace rebus {
 namespace {
@@ -25,6 +25,9 @@ TEST_P(ServerClockTest, DatesAServerTime) {
     ServerClock clock;
     for (const auto& [server, local] : GetParam().readings) clock.observe(server, local);
     EXPECT_EQ(clock.toLocal(GetParam().asked), GetParam().expected);
+    // And back: the local moment is that server time again.
+    if (GetParam().expected) EXPECT_EQ(clock.toServer(*GetParam().expected), GetParam().asked);
+    else EXPECT_EQ(clock.toServer(0), std::nullopt);
 }
 
 constexpr qint64 kKept = timing::kClockAnchorKeptMs;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "Poll.h"
+#include "flow/WindowManagers.h"
 
 namespace rebus::desktop {
 
@@ -59,7 +60,18 @@ std::string nameOf(WindowManager wm) {
 }
 
 bool hasTaskbar(WindowManager wm) {
-    return wm != WindowManager::KWin && wm != WindowManager::Mutter && wm != WindowManager::I3;
+    // As the window manager names itself, for the program's own table.
+    const char* self = "";
+    switch (wm) {
+    case WindowManager::IceWM: self = "IceWM"; break;
+    case WindowManager::Xfwm4: self = "Xfwm4"; break;
+    case WindowManager::Openbox: self = "Openbox"; break;
+    case WindowManager::KWin: self = "KWin"; break;
+    case WindowManager::Mutter: self = "Mutter"; break;
+    case WindowManager::Fluxbox: self = "Fluxbox"; break;
+    case WindowManager::I3: self = "i3"; break;
+    }
+    return traitsOf(self).hasTaskbar;
 }
 
 Desktop::Desktop(Screen screen, WindowManager wm) : screen_(screen), wm_(wm) {

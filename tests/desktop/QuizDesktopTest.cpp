@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "MenuBarEntries.h"
-#include "app/Timings.h"
+#include "flow/Timings.h"
 #include "Poll.h"
 
 namespace rebus::desktop {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <cstdint>
 
 // Every timing window of the desktop binding, in one table, each with what
 // was measured or reasoned to choose it. Milliseconds.
@@ -14,7 +14,7 @@ namespace rebus::timing {
 // (presses 0.4 to 0.6 s apart, slower than a double click) and holds back no
 // one who has read the new window. Also: a window resized this soon after its
 // first paint was resized by the compositor (sway), not by the player.
-inline constexpr qint64 kReactionMs = 700;
+inline constexpr std::int64_t kReactionMs = 700;
 
 // A task bar activates the entry on the release of a click on its button,
 // and the window manager passes that on at once: under icewm, xfwm4, openbox
@@ -26,7 +26,7 @@ inline constexpr qint64 kReactionMs = 700;
 // (Alt+Tab, wmctrl -a). xfwm4 activated the entry 68 to 93 ms after
 // xdotool's alt+Tab on a loaded machine. The same window tells one click or
 // key chord's echo: mutter activated the entry a second time for one Alt+Tab.
-inline constexpr qint64 kClickToActivationMs = 300;
+inline constexpr std::int64_t kClickToActivationMs = 300;
 
 // How long a window manager that maps the entry as a normal window (mutter)
 // has to minimise it, as asked with the map request, before it is asked
@@ -43,11 +43,11 @@ inline constexpr int kSettleMs = 100;
 // How long after the program asked the window manager to activate the entry
 // (mutter's route of the focus order) its activation is still awaited: one
 // that has not done so within a moment never will.
-inline constexpr qint64 kEntryAwaitedMs = 500;
+inline constexpr std::int64_t kEntryAwaitedMs = 500;
 
 // How long after a window left the screen a focus that reaches the entry is
 // taken for the window manager's: it passes the focus on at once.
-inline constexpr qint64 kFocusPassedOnMs = 500;
+inline constexpr std::int64_t kFocusPassedOnMs = 500;
 
 // The longest a hidden window stays on the screen waiting for the window
 // shown in its place to be painted: a window manager that keeps the new
@@ -63,6 +63,6 @@ inline constexpr int kReaderAnswerMs = 1000;
 // between the server's clock and the program's. Both count real
 // milliseconds, but a reading this old may have been late only by a little
 // less than the ones since: it gives way to the next.
-inline constexpr qint64 kClockAnchorKeptMs = 10'000;
+inline constexpr std::int64_t kClockAnchorKeptMs = 10'000;
 
 }  // namespace rebus::timing
