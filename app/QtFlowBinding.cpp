@@ -122,14 +122,23 @@ QWidget* QtFlowBinding::playersWindow(const QWidget* shown) const {
 }
 
 void QtFlowBinding::raiseWindow(WindowId id) {
+    activateWindow(id);
+    if (onWayland() && windowOf(id)->isVisible() && !windowOf(id)->isActiveWindow())
+        QTimer::singleShot(timing::kActivationHonouredMs, this, [this, id] { mapAnewIfNotActivated(id); });
+}
+
+void QtFlowBinding::mapAnewIfNotActivated(WindowId id) {
     QWidget* w = windowOf(id);
-    // A Wayland compositor never tells a client that it minimised one of its
-    // windows, and has no request to bring one back: a window shown again is
-    // mapped anew, which brings it back wherever it was.
-    if (onWayland() && w->isVisible() && !w->isActiveWindow()) {
-        w->hide();
-        w->show();
-    }
+    // Activated as asked (KWin, mutter), or the player has moved on to
+    // another of the program's windows: nothing to do.
+    const QWidget* active = QApplication::activeWindow();
+    if (!w->isVisible() || active) return;
+    // A compositor that offers no activation (weston) or keeps it for
+    // itself (sway marks the window urgent) never tells a client that it
+    // minimised one of its windows either: a window mapped anew comes back,
+    // wherever the compositor places it.
+    w->hide();
+    w->show();
     activateWindow(id);
 }
 

@@ -49,6 +49,13 @@ inline constexpr std::int64_t kEntryAwaitedMs = 500;
 // taken for the window manager's: it passes the focus on at once.
 inline constexpr std::int64_t kFocusPassedOnMs = 500;
 
+// How long a Wayland compositor has to activate a window the program brought
+// forward, before the window is mapped anew to bring it back. KWin and mutter
+// activate it through xdg-activation, the toolkit's way, within a few
+// milliseconds; weston offers no activation, and sway only marks the window
+// urgent. Mapped anew, a window comes back wherever the compositor places it.
+inline constexpr int kActivationHonouredMs = 300;
+
 // The longest a hidden window stays on the screen waiting for the window
 // shown in its place to be painted: a window manager that keeps the new
 // window off the screen does not keep the old one on it for long.

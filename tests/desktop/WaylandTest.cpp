@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sys/wait.h>
 
+#include "CompositorOutput.h"
 #include "Desktop.h"
 #include "Layout.h"
 #include "Poll.h"
@@ -19,24 +20,8 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 1024;
 
-// The X screen reaches below weston's output window by a strip of bare
-// root window, where the pointer waits between clicks. Weston follows the
-// pointer only from the moment it enters the output window: a pointer
-// already inside when the window appeared is, to weston, nowhere, and its
-// clicks land on weston's own panel.
-constexpr int kParking = 64;
-
 // Weston's panel, with its clock, across the top of its output.
 constexpr int kPanel = 40;
-
-// Where two pictures of weston's output differ, below its panel.
-QRect changed(const QImage& before, const QImage& after) {
-    QRect box;
-    for (int y = kPanel; y < std::min(before.height(), after.height()); ++y)
-        for (int x = 0; x < std::min(before.width(), after.width()); ++x)
-            if ((before.pixel(x, y) & 0xffffff) != (after.pixel(x, y) & 0xffffff)) box |= QRect(x, y, 1, 1);
-    return box;
-}
 
 class WaylandTest : public ::testing::Test {
 protected:
@@ -56,7 +41,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(runtime_ + "/rebus-test"); }))
             << "weston did not open its socket";
         // Weston's desktop before the quiz: its output window fills the screen.
-        ASSERT_TRUE(waitUntil([&] { return qGray(settled().pixel(kWidth / 2, kHeight / 2)) > 0; }))
+        ASSERT_TRUE(waitUntil([&] { return qGray(output_.settled().pixel(kWidth / 2, kHeight / 2)) > 0; }))
             << "weston shows nothing";
     }
     void TearDown() override {
@@ -71,43 +56,8 @@ protected:
                       Streams{.out = {}, .err = std::string(DESKTOP_ARTIFACT_DIR) + "/WaylandTest.stderr"});
     }
 
-    // A picture of the screen once it has stopped changing, with the pointer
-    // parked below weston's output.
-    QImage settled() {
-        desktop_.tool({"xdotool", "mousemove", std::to_string(kWidth / 2), std::to_string(kHeight + kParking / 2)});
-        QImage last = desktop_.screenshot();
-        for (int i = 0; i < 50; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            QImage now = desktop_.screenshot();
-            if (now == last) return now;
-            last = now;
-        }
-        return last;
-    }
-    // Each stage's picture, kept beside the test's output for a failure.
-    QImage keep(const QImage& picture, const char* stage) {
-        picture.save(QString::fromStdString(std::string(DESKTOP_ARTIFACT_DIR) + "/wayland-" + stage + ".png"));
-        return picture;
-    }
-    // Weston takes the pointer's place from its motion, then the press.
-    void pointAndClick(int x, int y) {
-        desktop_.tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y)});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        desktop_.tool({"xdotool", "click", "1"});
-    }
-    // Waits until the screen differs from `before` over at least `size`;
-    // the settled picture.
-    QImage changedFrom(const QImage& before, QSize size = {1, 1}) {
-        QImage now;
-        waitUntil([&] {
-            now = settled();
-            const QRect box = changed(before, now);
-            return box.width() >= size.width() && box.height() >= size.height();
-        });
-        return now;
-    }
-
-    Desktop desktop_{Screen{.width = kWidth, .height = kHeight + kParking, .windowManager = false}};
+    Desktop desktop_{Screen{.width = kWidth, .height = kHeight + CompositorOutput::kParking, .windowManager = false}};
+    CompositorOutput output_{desktop_, {kWidth, kHeight}, kPanel, "wayland"};
     TempFolder runtimeFolder_{"rebus-wayland"};
     std::string runtime_;
     Child weston_;
@@ -118,25 +68,25 @@ protected:
 // toolkit draws itself under Wayland: "Руководство" brings them back, though
 // the compositor never says that it minimised them.
 TEST_F(WaylandTest, RulesMinimisedThroughTheirFrameComeBackWhenAskedForAgain) {
-    const QImage empty = settled();
+    const QImage empty = output_.settled();
     startQuiz();
-    const QImage withForm1 = changedFrom(empty, {700, 700});
-    const QRect form1 = changed(empty, withForm1);
+    const QImage withForm1 = output_.changedFrom(empty, {700, 700});
+    const QRect form1 = output_.changed(empty, withForm1);
     ASSERT_GT(form1.width(), 700) << "Form1 did not appear";
 
     // "Руководство", the first item of the first menu, chosen with the
     // pointer: the compositor gives the keyboard to a window some time after
     // the click that activates it, and a key sent before that is lost.
     const auto openRules = [&](const QImage& before) {
-        pointAndClick(form1.left() + 30, form1.top() + kForm1MenuBar / 2);
-        const QImage withMenu = keep(changedFrom(before, {80, 30}), "menu");
-        pointAndClick(form1.left() + 30, form1.top() + kForm1MenuBar + 11);
-        return keep(changedFrom(withMenu, {400, 400}), "rules");
+        output_.pointAndClick(form1.left() + 30, form1.top() + kForm1MenuBar / 2);
+        const QImage withMenu = output_.keep(output_.changedFrom(before, {80, 30}), "menu");
+        output_.pointAndClick(form1.left() + 30, form1.top() + kForm1MenuBar + 11);
+        return output_.keep(output_.changedFrom(withMenu, {400, 400}), "rules");
     };
     const QImage withRules = openRules(withForm1);
     // The rules lie above Form1; their frame's title bar is the top of the
     // change, its buttons at its right end: close, maximise, minimise.
-    const QRect rules = changed(withForm1, withRules);
+    const QRect rules = output_.changed(withForm1, withRules);
     ASSERT_GT(rules.width(), 400) << "the rules did not appear";
     QRect titleBar(rules.left(), rules.top(), rules.width(), 20);
     int right = rules.left();
@@ -146,18 +96,18 @@ TEST_F(WaylandTest, RulesMinimisedThroughTheirFrameComeBackWhenAskedForAgain) {
     // A player's click, not one within the moment after the window appeared
     // that the quiz holds back as meant for the window before.
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    pointAndClick(right - 66, rules.top() + 14);
-    const QImage minimised = keep(changedFrom(withRules), "minimised");
+    output_.pointAndClick(right - 66, rules.top() + 14);
+    const QImage minimised = output_.keep(output_.changedFrom(withRules), "minimised");
     // Only Form1 is left, its focused control drawn otherwise at most.
     ASSERT_FALSE(form1.contains(rules)) << "the rules lie within Form1: this test cannot tell them apart";
-    EXPECT_TRUE(form1.contains(changed(empty, minimised))) << "the rules are still on the screen";
+    EXPECT_TRUE(form1.contains(output_.changed(empty, minimised))) << "the rules are still on the screen";
 
     // Back, wherever the compositor puts them, at their whole size. (The
     // first change measured may be wider: Form1's default button is drawn
     // otherwise once Form1 is no longer active, and whether it was active
     // again when the rules were minimised depends on the compositor.)
     const QImage again = openRules(minimised);
-    const QRect back = changed(minimised, again);
+    const QRect back = output_.changed(minimised, again);
     EXPECT_GE(back.width(), kForm9Outer.width() - 2) << "the rules did not come back";
     EXPECT_GE(back.height(), kForm9Outer.height() - 2) << "the rules did not come back";
 
