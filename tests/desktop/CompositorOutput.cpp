@@ -8,6 +8,8 @@
 
 #include "Poll.h"
 
+#include <filesystem>
+
 namespace rebus::desktop {
 
 QRect CompositorOutput::changed(const QImage& before, const QImage& after) const {
@@ -70,6 +72,27 @@ void CompositorOutput::pointAndClick(int x, int y) const {
     desktop_.tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y)});
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     desktop_.tool({"xdotool", "click", "1"});
+}
+
+std::string CompositorOutput::startCompositor(const Argv& argv, const Env& extra) {
+    if (runtime().empty()) return "no runtime folder";
+    Env env{"XDG_RUNTIME_DIR=" + runtime()};
+    env.insert(env.end(), extra.begin(), extra.end());
+    compositor_ = Child(argv, desktop_.environment(env),
+                        Streams{.out = {}, .err = std::string(DESKTOP_ARTIFACT_DIR) + "/" + name_ + ".stderr"});
+    if (!waitUntil([&] { return std::filesystem::exists(runtime() + "/rebus-test"); }))
+        return argv.front() + " did not open its socket";
+    // Its desktop before the quiz: its output window fills the screen.
+    if (!waitUntil([&] { return qGray(settled().pixel(output_.width() / 2, output_.height() / 2)) > 0; }))
+        return argv.front() + " shows nothing";
+    return {};
+}
+
+Child CompositorOutput::startQuiz() const {
+    return Child({REBUS_PROGRAM},
+                 environmentWith({"WAYLAND_DISPLAY=rebus-test", "XDG_RUNTIME_DIR=" + runtime()},
+                                 {"DISPLAY", "QT_QPA_PLATFORM"}),
+                 Streams{.out = {}, .err = std::string(DESKTOP_ARTIFACT_DIR) + "/" + name_ + "-quiz.stderr"});
 }
 
 }  // namespace rebus::desktop

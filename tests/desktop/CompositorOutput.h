@@ -6,6 +6,8 @@
 #include <string>
 
 #include "Desktop.h"
+#include "Spawn.h"
+#include "TempFolder.h"
 
 namespace rebus::desktop {
 
@@ -40,11 +42,22 @@ public:
     // The compositor takes the pointer's place from its motion, then the press.
     void pointAndClick(int x, int y) const;
 
+    // Starts the compositor on a socket named rebus-test in a runtime folder
+    // of its own, and waits until it shows its desktop; what went wrong, or
+    // nothing. `extra`: its environment besides the display's.
+    std::string startCompositor(const Argv& argv, const Env& extra = {});
+    const std::string& runtime() const { return runtime_.path(); }
+    // The quiz as the compositor's client, its errors kept beside the
+    // test's output.
+    Child startQuiz() const;
+
 private:
     const Desktop& desktop_;
     QSize output_;
     int panel_;
     std::string name_;
+    TempFolder runtime_{"rebus-wayland"};
+    Child compositor_;
 };
 
 }  // namespace rebus::desktop

@@ -28,29 +28,13 @@ class WaylandMutterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(desktop_.ready()) << desktop_.error();
-        runtime_ = runtimeFolder_.path();
-        ASSERT_FALSE(runtime_.empty()) << "no runtime folder";
-        mutter_ = Child({"dbus-run-session", "--", "mutter", "--wayland", "--nested", "--wayland-display=rebus-test"},
-                        desktop_.environment({"XDG_RUNTIME_DIR=" + runtime_,
-                                              "MUTTER_DEBUG_DUMMY_MODE_SPECS=" + std::to_string(kWidth) + "x" +
-                                                  std::to_string(kHeight)}),
-                        Streams{.out = {}, .err = std::string(DESKTOP_ARTIFACT_DIR) + "/mutter-wayland.stderr"});
-        ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(runtime_ + "/rebus-test"); }))
-            << "mutter did not open its socket";
-        ASSERT_TRUE(waitUntil([&] { return qGray(output_.settled().pixel(kWidth / 2, kHeight / 2)) > 0; }))
-            << "mutter shows nothing";
+        const std::string error = output_.startCompositor(
+            {"dbus-run-session", "--", "mutter", "--wayland", "--nested", "--wayland-display=rebus-test"},
+            {"MUTTER_DEBUG_DUMMY_MODE_SPECS=" + std::to_string(kWidth) + "x" + std::to_string(kHeight)});
+        ASSERT_TRUE(error.empty()) << error;
     }
-    void TearDown() override {
-        quiz_.killGroup();
-        mutter_.killGroup();
-    }
+    void TearDown() override { quiz_.killGroup(); }
 
-    void startQuiz() {
-        quiz_ = Child({REBUS_PROGRAM},
-                      environmentWith({"WAYLAND_DISPLAY=rebus-test", "XDG_RUNTIME_DIR=" + runtime_},
-                                      {"DISPLAY", "QT_QPA_PLATFORM"}),
-                      Streams{.out = {}, .err = std::string(DESKTOP_ARTIFACT_DIR) + "/WaylandMutterTest.stderr"});
-    }
     // Moves a window as a player does under mutter: Super held, dragged.
     void drag(QPoint from, QPoint by) {
         desktop_.tool({"xdotool", "mousemove", std::to_string(from.x()), std::to_string(from.y())});
@@ -65,15 +49,12 @@ protected:
 
     Desktop desktop_{Screen{.width = kWidth, .height = kHeight + CompositorOutput::kParking, .windowManager = false}};
     CompositorOutput output_{desktop_, {kWidth, kHeight}, 0, "mutter-wayland"};
-    TempFolder runtimeFolder_{"rebus-mutter"};
-    std::string runtime_;
-    Child mutter_;
     Child quiz_;
 };
 
 TEST_F(WaylandMutterTest, Form1BroughtBackAfterTheRulesStaysWhereThePlayerPutIt) {
     const QImage empty = output_.keep(output_.settled(), "empty");
-    startQuiz();
+    quiz_ = output_.startQuiz();
     const QImage shown = output_.keep(output_.changedFrom(empty, {700, 700}), "shown");
     const QRect placed = output_.changedWindow(empty, shown);
     ASSERT_GT(placed.width(), 700) << "Form1 did not appear";

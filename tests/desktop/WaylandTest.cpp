@@ -27,40 +27,21 @@ class WaylandTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(desktop_.ready()) << desktop_.error();
-        runtime_ = runtimeFolder_.path();
-        ASSERT_FALSE(runtime_.empty()) << "no runtime folder";
         // No screen lock, no idle blanking and no on-screen keyboard, which
         // would cover the windows.
-        std::ofstream(runtime_ + "/weston.ini") << "[core]\nidle-time=0\n[shell]\nlocking=false\n"
-                                                   "[input-method]\npath=/bin/true\n";
-        weston_ = Child({"weston", "--config=" + runtime_ + "/weston.ini", "--backend=x11-backend.so",
-                         "--socket=rebus-test", "--width=" + std::to_string(kWidth),
-                         "--height=" + std::to_string(kHeight), "--use-pixman"},
-                        desktop_.environment({"XDG_RUNTIME_DIR=" + runtime_}),
-                        Streams{.out = {}, .err = std::string(DESKTOP_ARTIFACT_DIR) + "/weston.stderr"});
-        ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(runtime_ + "/rebus-test"); }))
-            << "weston did not open its socket";
-        // Weston's desktop before the quiz: its output window fills the screen.
-        ASSERT_TRUE(waitUntil([&] { return qGray(output_.settled().pixel(kWidth / 2, kHeight / 2)) > 0; }))
-            << "weston shows nothing";
+        const std::string config = output_.runtime() + "/weston.ini";
+        std::ofstream(config) << "[core]\nidle-time=0\n[shell]\nlocking=false\n[input-method]\npath=/bin/true\n";
+        const std::string error = output_.startCompositor(
+            {"weston", "--config=" + config, "--backend=x11-backend.so", "--socket=rebus-test",
+             "--width=" + std::to_string(kWidth), "--height=" + std::to_string(kHeight), "--use-pixman"});
+        ASSERT_TRUE(error.empty()) << error;
     }
-    void TearDown() override {
-        quiz_.killGroup();
-        weston_.killGroup();
-    }
+    void TearDown() override { quiz_.killGroup(); }
 
-    void startQuiz() {
-        quiz_ = Child({REBUS_PROGRAM},
-                      environmentWith({"WAYLAND_DISPLAY=rebus-test", "XDG_RUNTIME_DIR=" + runtime_},
-                                      {"DISPLAY", "QT_QPA_PLATFORM"}),
-                      Streams{.out = {}, .err = std::string(DESKTOP_ARTIFACT_DIR) + "/WaylandTest.stderr"});
-    }
+    void startQuiz() { quiz_ = output_.startQuiz(); }
 
     Desktop desktop_{Screen{.width = kWidth, .height = kHeight + CompositorOutput::kParking, .windowManager = false}};
-    CompositorOutput output_{desktop_, {kWidth, kHeight}, kPanel, "wayland"};
-    TempFolder runtimeFolder_{"rebus-wayland"};
-    std::string runtime_;
-    Child weston_;
+    CompositorOutput output_{desktop_, {kWidth, kHeight}, kPanel, "weston"};
     Child quiz_;
 };
 
