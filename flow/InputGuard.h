@@ -51,7 +51,7 @@ struct KeyRelease {
     ScreenWindow window = nullptr;
     Key key;
     bool repeat = false;
-    std::optional<bool> downNow;
+    std::optional<bool> downNow = std::nullopt;
 };
 // A pointer press (or double click) at `x`, `y` on the screen, stamped by
 // the platform in milliseconds.
