@@ -5,13 +5,15 @@
 
 namespace rebus::pictures {
 
-Canvas::Canvas(int width, int height)
+Canvas::Canvas(int width, int height, int scale)
     : width_(width),
       height_(height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)),
+      scale_(scale),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width * scale, height * scale)),
       cr_(cairo_create(surface_)) {
     cairo_set_source_rgb(cr_, 1, 1, 1);
     cairo_paint(cr_);
+    if (scale != 1) cairo_scale(cr_, scale, scale);
 }
 
 Canvas::~Canvas() {
@@ -39,9 +41,10 @@ void Canvas::put(int x, int y, Rgb c) {
 
 Raster Canvas::raster() {
     beginPixels();
-    Raster out{width_, height_, std::vector<std::uint8_t>(size_t(width_) * height_ * 3)};
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) out.set(x, y, get(x, y));
+    const int w = width_ * scale_, h = height_ * scale_;
+    Raster out{w, h, std::vector<std::uint8_t>(size_t(w) * h * 3)};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) out.set(x, y, get(x, y));
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "picture-maker/JpegWriter.h"
@@ -19,13 +20,22 @@ struct PictureEntry {
     JpegLayout layout;
     void (*paint)(Canvas&);
     Rect visible;  // the part its holder shows, in picture pixels
+    // Drawn again at twice the size, as NAME@2x.jpg, for screens with two
+    // device pixels or more a layout pixel: pictures whose lines and letters
+    // are read.
+    bool alsoLarger = false;
 };
 
+// Every glyph is also drawn at twice the size, as NAME@2x.bmp.
 struct GlyphEntry {
     const char* file;
-    Raster (*make)();
+    Raster (*make)(int scale);
     std::int32_t pixelsPerMetre;
 };
+
+// "assets/glyphs/hint.bmp" -> "assets/glyphs/hint@2x.bmp": the name the
+// toolkit's own convention gives a picture drawn at twice the size.
+std::string largerName(const std::string& file);
 
 const std::vector<PictureEntry>& pictureCatalogue();
 const std::vector<GlyphEntry>& glyphCatalogue();
