@@ -126,8 +126,11 @@ void buildImage(const ControlDescription& c, Context& ctx) {
             ctx.holder(c), c.picture->role, ctx.file(c.picture->file), ctx.storage()));
         larger = ctx.file(largerFileName(c.picture->file));
     }
+    // A holder that stands left of or above the client area shows its
+    // picture from there on: where a larger part of it starts.
+    const QPoint shownFrom(std::max(0, -c.left.value_or(0)), std::max(0, -c.top.value_or(0)));
     auto picture = std::make_unique<Picture>(std::string(c.name),
-                                             PictureSizes(std::move(asset), larger, ctx.storage()));
+                                             PictureSizes(std::move(asset), larger, ctx.storage(), shownFrom));
     picture->setRect(ctx.placeOf(c));
     picture->setLayoutScale(ctx.scaler.layoutScale());
     picture->setVisible(c.visible.value_or(true));

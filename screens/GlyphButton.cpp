@@ -86,11 +86,11 @@ GlyphButton::GlyphButton(const QString& caption, PictureSizes glyph, QWidget* pa
     setFocusPolicy(Qt::StrongFocus);
 }
 
-const QImage& GlyphButton::glyphImage(bool enabled, qreal density) {
+const QImage& GlyphButton::glyphImage(bool enabled, qreal ratio) {
     // Made on the first paint that needs them: most buttons are never drawn
     // disabled, and none is drawn while the windows are built.
     static const QImage none;
-    const PictureSizes::Choice chosen = glyph_.choose(density);
+    const PictureSizes::Choice chosen = glyph_.choose(ratio, layoutScale_);
     if (!chosen.asset) return none;
     Drawn& drawn = chosen.pixelsPerLayoutPixel == 1 ? designed_ : larger_;
     QImage& image = enabled ? drawn.normal : drawn.disabled;
@@ -141,13 +141,13 @@ void GlyphButton::paintFace(QPainter& painter) {
 
     painter.setFont(font());
     const QPoint baseline = at.captionAt + QPoint(0, metrics.ascent());
-    const qreal density = paintRatio(painter) * layoutScale_;
+    const qreal ratio = paintRatio(painter);
     if (isEnabled()) {
-        drawEnlarged(painter, at.glyphAt, glyphImage(true, density), layoutScale_);
+        drawEnlarged(painter, at.glyphAt, glyphImage(true, ratio), layoutScale_);
         painter.setPen(pal.color(QPalette::Active, QPalette::ButtonText));
         painter.drawText(baseline, text());
     } else {
-        drawEnlarged(painter, at.glyphAt, glyphImage(false, density), layoutScale_);
+        drawEnlarged(painter, at.glyphAt, glyphImage(false, ratio), layoutScale_);
         painter.setPen(toQColor(Color::clBtnHighlight));
         painter.drawText(baseline + QPoint(1, 1), text());
         painter.setPen(toQColor(Color::clBtnShadow));

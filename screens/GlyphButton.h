@@ -35,9 +35,9 @@ protected:
 
 private:
     void paintFace(QPainter& painter);
-    // The glyph as drawn at this many device pixels a layout pixel: cut
-    // out, or as a silhouette.
-    const QImage& glyphImage(bool enabled, qreal density);
+    // The glyph as drawn on a device of that pixel ratio: cut out, or as a
+    // silhouette.
+    const QImage& glyphImage(bool enabled, qreal ratio);
 
     PictureSizes glyph_;
     qreal layoutScale_ = 1.0;

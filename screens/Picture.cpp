@@ -9,7 +9,7 @@ namespace rebus::screens {
 Picture::Picture(std::string name, PictureSizes sizes) : DrawnControl(std::move(name)), sizes_(std::move(sizes)) {}
 
 void Picture::paint(QPainter& painter) {
-    const PictureSizes::Choice chosen = sizes_.choose(paintRatio(painter) * layoutScale_);
+    const PictureSizes::Choice chosen = sizes_.choose(paintRatio(painter), layoutScale_);
     if (!chosen.asset) return;
     assets::PictureAsset& asset = *chosen.asset;
     const auto pixels = asset.pixels();  // decodes on the first paint, then held
@@ -21,10 +21,12 @@ void Picture::paint(QPainter& painter) {
                             ? rect().size()
                             : QSize(int(std::ceil(rect().width() * k / layoutScale_ - 1e-6)),
                                     int(std::ceil(rect().height() * k / layoutScale_ - 1e-6)));
-    const QSize shown = QSize(asset.width(), asset.height()).boundedTo(reach);
+    // A part of the picture starts at its origin (at a layout scale of 1).
+    const QSize shown = QSize(asset.width(), asset.height()).boundedTo(reach - QSize(chosen.origin.x(), chosen.origin.y()) * k);
+    if (shown.isEmpty()) return;
     QImage image(pixels.data(), shown.width(), shown.height(), asset.width() * 3, QImage::Format_RGB888);
     image.setDevicePixelRatio(k);
-    drawEnlarged(painter, QPoint(0, 0), image, layoutScale_);
+    drawEnlarged(painter, chosen.origin, image, layoutScale_);
 }
 
 }  // namespace rebus::screens

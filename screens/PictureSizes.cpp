@@ -1,5 +1,7 @@
 #include "screens/PictureSizes.h"
 
+#include <QSize>
+
 namespace rebus::screens {
 
 namespace {
@@ -23,12 +25,13 @@ bool drawsLarger(double devicePixelsPerLayoutPixel) {
 }
 
 PictureSizes::PictureSizes(std::unique_ptr<assets::PictureAsset> designed, std::span<const std::uint8_t> largerFile,
-                           assets::ByteStorage storage)
-    : designed_(std::move(designed)), largerFile_(largerFile), storage_(storage) {}
+                           assets::ByteStorage storage, QPoint shownFrom)
+    : designed_(std::move(designed)), largerFile_(largerFile), storage_(storage), largerOrigin_(shownFrom) {}
 
-PictureSizes::Choice PictureSizes::choose(double devicePixelsPerLayoutPixel) {
+PictureSizes::Choice PictureSizes::choose(double paintRatio, double layoutScale) {
     if (!designed_ || designed_->empty()) return {};
-    if (!drawsLarger(devicePixelsPerLayoutPixel) || largerFile_.empty()) return {designed_.get(), 1};
+    const Choice designed{designed_.get(), 1, {}};
+    if (!drawsLarger(paintRatio * layoutScale) || largerFile_.empty()) return designed;
     if (!largerTried_) {
         largerTried_ = true;
         const std::string holder = designed_->holder() + " (" + std::to_string(kLargerFactor) + "x)";
@@ -36,13 +39,22 @@ PictureSizes::Choice PictureSizes::choose(double devicePixelsPerLayoutPixel) {
             designed_->kind() == assets::PictureKind::Jpeg
                 ? assets::PictureAsset::jpeg(holder, designed_->role(), largerFile_, storage_)
                 : assets::PictureAsset::glyph(holder, designed_->role(), largerFile_, storage_));
-        // A larger picture of any other size would move what it shows.
-        if (larger->width() == kLargerFactor * designed_->width() &&
-            larger->height() == kLargerFactor * designed_->height())
+        // Twice the designed size is the whole picture; anything smaller is
+        // the part the holder shows. Either lies on whole designed pixels
+        // inside the designed picture, or it would move what it shows.
+        const int k = kLargerFactor;
+        const QSize whole(k * designed_->width(), k * designed_->height());
+        if (QSize(larger->width(), larger->height()) == whole) largerOrigin_ = QPoint();
+        if (larger->width() % k == 0 && larger->height() % k == 0 &&
+            k * largerOrigin_.x() + larger->width() <= whole.width() &&
+            k * largerOrigin_.y() + larger->height() <= whole.height())
             larger_ = std::move(larger);
     }
-    if (!larger_ || larger_->empty()) return {designed_.get(), 1};
-    return {larger_.get(), kLargerFactor};
+    if (!larger_ || larger_->empty()) return designed;
+    // A part's corner falls on a whole layout pixel only where the layout is
+    // not shrunk.
+    if (!largerOrigin_.isNull() && layoutScale != 1.0) return designed;
+    return {larger_.get(), kLargerFactor, largerOrigin_};
 }
 
 }  // namespace rebus::screens

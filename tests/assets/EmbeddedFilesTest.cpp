@@ -46,6 +46,13 @@ const Carried kPictures[] = {
     {"form5-rebus@2x.jpg", "Form5.Image2", PictureRole::Rebus, 1302, 408},
     {"form7-trophy@2x.jpg", "Form7.Image2", PictureRole::Trophy, 472, 472},
     {"form10-closing@2x.jpg", "Form10.Image1", PictureRole::Closing, 1254, 1720},
+    // The part of each background its window shows, at twice the size.
+    {"form1-background@2x.jpg", "Form1.Image1", PictureRole::Background, 1514, 1536},
+    {"form2-background@2x.jpg", "Form2.Image1", PictureRole::Background, 1516, 1568},
+    {"form3-background@2x.jpg", "Form3.Image1", PictureRole::Background, 1514, 1556},
+    {"form4-background@2x.jpg", "Form4.Image1", PictureRole::Background, 1512, 1546},
+    {"form5-background@2x.jpg", "Form5.Image1", PictureRole::Background, 1514, 1560},
+    {"form7-background@2x.jpg", "Form7.Image1", PictureRole::Background, 1510, 1080},
 };
 
 struct CarriedGlyph {

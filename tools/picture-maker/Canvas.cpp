@@ -48,6 +48,21 @@ Raster Canvas::raster() {
     return out;
 }
 
+Raster enlargedPart(const Raster& picture, int x, int y, int w, int h) {
+    Canvas source(picture.width, picture.height);
+    source.beginPixels();
+    for (int py = 0; py < picture.height; ++py)
+        for (int px = 0; px < picture.width; ++px) source.put(px, py, picture.at(px, py));
+    source.endPixels();
+    Canvas larger(w, h, 2);
+    cairo_t* cr = larger.cr();
+    cairo_set_source_surface(cr, source.surface(), -x, -y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
+    return larger.raster();
+}
+
 Rgb rgbOf(double r, double g, double b) {
     auto c = [](double v) {
         return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));

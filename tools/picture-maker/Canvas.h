@@ -44,6 +44,10 @@ private:
     cairo_t* cr_;
 };
 
+// The part x, y, w, h of a picture at twice its size, each new pixel blended
+// bilinearly from the four nearest, as a painter enlarges it.
+Raster enlargedPart(const Raster& picture, int x, int y, int w, int h);
+
 // Colour from 0..1 components, clamped and rounded.
 Rgb rgbOf(double r, double g, double b);
 

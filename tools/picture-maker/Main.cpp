@@ -78,12 +78,19 @@ int main(int argc, char** argv) try {
         sheet.push_back({fs::path(entry.file).filename().string(), &pictures.back(),
                          cut ? entry.visible : Rect{}, entry.width < 64 ? 8 : 1});
         std::cout << entry.file << '\n';
-        if (entry.alsoLarger) {
-            Canvas larger(entry.width, entry.height, 2);
-            entry.paint(larger);
+        if (entry.larger != Larger::None) {
             JpegLayout layout = entry.layout;
             layout.density *= layout.densityUnit != 0 ? 2 : 1;
-            writeFile(root / largerName(entry.file), encodeJpeg(larger.raster(), layout));
+            Raster larger;
+            if (entry.larger == Larger::Drawn) {
+                Canvas canvas(entry.width, entry.height, 2);
+                entry.paint(canvas);
+                larger = canvas.raster();
+            } else {
+                larger = enlargedPart(pictures.back(), entry.visible.x, entry.visible.y, entry.visible.w,
+                                      entry.visible.h);
+            }
+            writeFile(root / largerName(entry.file), encodeJpeg(larger, layout));
             std::cout << largerName(entry.file) << '\n';
         }
     }

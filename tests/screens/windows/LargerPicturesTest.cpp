@@ -1,11 +1,14 @@
-// The pictures whose lines and letters are read, and the button glyphs, are
-// carried again at twice their size; the real windows draw those from 1.5
-// device pixels a layout pixel on, and the designed ones below it.
+// The pictures whose lines and letters are read, the button glyphs and the
+// part of each background its window shows are carried again at twice their
+// size; the real windows draw those from 1.5 device pixels a layout pixel on,
+// and the designed ones below it.
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "screens/ClientArea.h"
 #include "screens/Form.h"
@@ -19,13 +22,16 @@ namespace {
 struct Holder {
     WindowId window;
     const char* control;
+    bool whole = true;  // else the part the window shows, at twice the client area's size
 };
 
-// Every picture named for a larger size, and one button of each glyph.
+// Every picture with a larger size, and one button of each glyph.
 const Holder kPictureHolders[] = {
     {WindowId::Form1, "Image2"}, {WindowId::Form2, "Image2"}, {WindowId::Form3, "Image2"},
     {WindowId::Form4, "Image2"}, {WindowId::Form5, "Image2"}, {WindowId::Form7, "Image2"},
     {WindowId::Form10, "Image1"},
+    {WindowId::Form1, "Image1", false}, {WindowId::Form2, "Image1", false}, {WindowId::Form3, "Image1", false},
+    {WindowId::Form4, "Image1", false}, {WindowId::Form5, "Image1", false}, {WindowId::Form7, "Image1", false},
 };
 const Holder kGlyphHolders[] = {
     {WindowId::Form1, "BitBtn1"},  // hint
@@ -66,8 +72,9 @@ TEST_P(LargerPictures, AreDrawnFromOneAndAHalfDevicePixelsALayoutPixel) {
         if (c.larger) {
             ASSERT_NE(picture->largerAsset(), nullptr) << "the larger picture was never chosen";
             EXPECT_TRUE(picture->largerAsset()->decoded());
-            EXPECT_EQ(picture->largerAsset()->width(), 2 * picture->asset()->width());
-            EXPECT_EQ(picture->largerAsset()->height(), 2 * picture->asset()->height());
+            const QSize expected = h.whole ? 2 * QSize(picture->asset()->width(), picture->asset()->height())
+                                           : 2 * form(h.window).clientArea()->size();
+            EXPECT_EQ(QSize(picture->largerAsset()->width(), picture->largerAsset()->height()), expected);
             EXPECT_FALSE(picture->asset()->decoded()) << "the designed picture was decoded too";
         } else {
             EXPECT_EQ(picture->largerAsset(), nullptr) << "the larger picture was read";
@@ -95,32 +102,47 @@ INSTANTIATE_TEST_SUITE_P(Ratios, LargerPictures,
                              return "Ratio" + std::to_string(int(info.param.ratio * 100));
                          });
 
-// At twice the size on a 2x screen, every device pixel is the larger
-// picture's own pixel: nothing is resampled.
+// At twice the size on a 2x screen, every device pixel the picture shows is
+// the larger picture's own pixel, nothing resampled: the whole closing
+// picture from its holder's corner, and the part of a background its window
+// shows from the client area's.
 TEST(LargerPicturesAtTwice, AreDrawnPixelForPixel) {
+    struct Case {
+        WindowId window;
+        const char* control;
+        QPoint largerAt;  // client position of the larger picture's top-left pixel
+    };
+    const Case cases[] = {{WindowId::Form10, "Image1", QPoint(-16, -16)}, {WindowId::Form2, "Image1", QPoint(0, 0)}};
     Windows windows(BuildOptions{.screenDpi = 96});
-    Form& form10 = windows[WindowId::Form10];
-    const QImage shot = renderAt(form10, 2.0);
-    Picture* picture = form10.picture("Image1");
-    ASSERT_NE(picture->largerAsset(), nullptr);
-    const auto pixels = picture->largerAsset()->pixels();
-    const int width = picture->largerAsset()->width();
-    ASSERT_EQ(picture->largerAsset()->height(), 2 * 860);
-    const QRect button = form10.windowed("Button1")->geometry();
-    const QPoint offset = -2 * picture->rect().topLeft();  // the holder stands at -16, -16
-    long compared = 0, differing = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) {
-            const QPoint p = QPoint(x, y) + offset;
-            // The holder cuts the picture two columns short of the client
-            // area's right edge.
-            if (button.contains(x / 2, y / 2) || !picture->rect().contains(x / 2, y / 2)) continue;
-            const std::uint8_t* px = pixels.data() + (std::size_t(p.y()) * width + p.x()) * 3;
-            ++compared;
-            differing += shot.pixel(x, y) != qRgb(px[0], px[1], px[2]);
-        }
-    EXPECT_GT(compared, 1'000'000);
-    EXPECT_EQ(differing, 0) << "of " << compared;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(nameOf(c.window)) + "." + c.control);
+        Form& form = windows[c.window];
+        const QImage shot = renderAt(form, 2.0);
+        Picture* picture = form.picture(c.control);
+        ASSERT_NE(picture->largerAsset(), nullptr);
+        const auto pixels = picture->largerAsset()->pixels();
+        const QRect larger(2 * c.largerAt, QSize(picture->largerAsset()->width(), picture->largerAsset()->height()));
+        // Only where nothing lies over the picture, inside its holder.
+        std::vector<QRect> over;
+        for (QWidget* w : form.clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(form.clientArea())) over.push_back(w->geometry());
+        for (DrawnControl* d : form.clientArea()->drawn())
+            if (d != picture && d->isVisible()) over.push_back(d->rect());
+        long compared = 0, differing = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QPoint layout(x / 2, y / 2);
+                if (!picture->rect().contains(layout) || !larger.contains(x, y) ||
+                    std::any_of(over.begin(), over.end(), [&](const QRect& r) { return r.contains(layout); }))
+                    continue;
+                const QPoint p = QPoint(x, y) - larger.topLeft();
+                const std::uint8_t* px = pixels.data() + (std::size_t(p.y()) * larger.width() + p.x()) * 3;
+                ++compared;
+                differing += shot.pixel(x, y) != qRgb(px[0], px[1], px[2]);
+            }
+        EXPECT_GT(compared, 500'000);
+        EXPECT_EQ(differing, 0) << "of " << compared;
+    }
 }
 
 }  // namespace
