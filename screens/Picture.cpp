@@ -22,7 +22,8 @@ void Picture::paint(QPainter& painter) {
                             : QSize(int(std::ceil(rect().width() * k / layoutScale_ - 1e-6)),
                                     int(std::ceil(rect().height() * k / layoutScale_ - 1e-6)));
     // A part of the picture starts at its origin (at a layout scale of 1).
-    const QSize shown = QSize(asset.width(), asset.height()).boundedTo(reach - QSize(chosen.origin.x(), chosen.origin.y()) * k);
+    const QSize from = QSize(chosen.origin.x(), chosen.origin.y()) * k;
+    const QSize shown = QSize(asset.width(), asset.height()).boundedTo(reach - from);
     if (shown.isEmpty()) return;
     QImage image(pixels.data(), shown.width(), shown.height(), asset.width() * 3, QImage::Format_RGB888);
     image.setDevicePixelRatio(k);
