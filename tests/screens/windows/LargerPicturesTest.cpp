@@ -102,6 +102,23 @@ INSTANTIATE_TEST_SUITE_P(Ratios, LargerPictures,
                              return "Ratio" + std::to_string(int(info.param.ratio * 100));
                          });
 
+// A layout shrunk to fit a small screen, at 2x (1.76 device pixels a layout
+// pixel): the whole larger pictures are shrunk into their holders, but a
+// background's part, whose corner would fall between layout pixels, gives
+// way to the designed background.
+TEST(LargerPicturesInAShrunkLayout, DrawWholePicturesButNotABackgroundsPart) {
+    Windows windows(BuildOptions{.screenDpi = 96, .layoutPercent = 88});
+    Form& form2 = windows[WindowId::Form2];
+    renderAt(form2, 2.0);
+    Picture* rebus = form2.picture("Image2");
+    Picture* background = form2.picture("Image1");
+    ASSERT_NE(rebus->largerAsset(), nullptr);
+    EXPECT_TRUE(rebus->largerAsset()->decoded());
+    EXPECT_FALSE(rebus->asset()->decoded());
+    EXPECT_TRUE(background->asset()->decoded());
+    EXPECT_TRUE(background->largerAsset() == nullptr || !background->largerAsset()->decoded());
+}
+
 // At twice the size on a 2x screen, every device pixel the picture shows is
 // the larger picture's own pixel, nothing resampled: the whole closing
 // picture from its holder's corner, and the part of a background its window
