@@ -112,22 +112,32 @@ struct Held {
     long long fileBytes = 0;
 };
 
+// A picture's file counts once it is carried into memory: a designed one
+// always (its header is read as the window is built), a larger one only once
+// a paint has chosen it.
+void count(Held& held, const assets::PictureAsset* asset)
+{
+    if (!asset) return;
+    held.fileBytes += (long long)asset->fileBytes().size();
+    if (asset->decoded()) held.pixels += (long long)asset->width() * asset->height();
+}
+
 Held heldBy(const screens::Windows& windows)
 {
     Held held;
     for (WindowId id : kCreationOrder) {
         screens::Form& form = windows[id];
         for (screens::DrawnControl* c : form.clientArea()->drawn())
-            if (auto* p = dynamic_cast<screens::Picture*>(c); p && p->asset()) {
-                held.fileBytes += (long long)p->asset()->fileBytes().size();
-                if (p->asset()->decoded()) held.pixels += (long long)p->asset()->width() * p->asset()->height();
+            if (auto* p = dynamic_cast<screens::Picture*>(c)) {
+                count(held, p->asset());
+                count(held, p->largerAsset());
             }
         // GlyphButton has no meta-object of its own: findChildren would take
         // every button for one.
         for (QAbstractButton* button : form.findChildren<QAbstractButton*>())
-            if (auto* b = dynamic_cast<screens::GlyphButton*>(button); b && b->glyph()) {
-                held.fileBytes += (long long)b->glyph()->fileBytes().size();
-                if (b->glyph()->decoded()) held.pixels += (long long)b->glyph()->width() * b->glyph()->height();
+            if (auto* b = dynamic_cast<screens::GlyphButton*>(button)) {
+                count(held, b->glyph());
+                count(held, b->largerGlyph());
             }
     }
     return held;

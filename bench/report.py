@@ -78,7 +78,8 @@ print(f"| start-up, process start to task-bar entry waiting (median of {len(runs
       f"{ours_start:.1f} ms | bare Qt program {runs['Bare']['median_ms']:.1f} ms | "
       f"ratio {ratio:.2f} | within 1.5: {verdict(ratio <= 1.5)} |")
 print(f"| start-up beside a bare Qt program with words (a label and a button, Cyrillic) | "
-      f"{ours_start:.1f} ms | {runs['BareWords']['median_ms']:.1f} ms | ratio {words_ratio:.2f} | |")
+      f"{ours_start:.1f} ms | {runs['BareWords']['median_ms']:.1f} ms | ratio {words_ratio:.2f} | "
+      f"within 1.25: {verdict(words_ratio <= 1.25)} |")
 print(f"| pictures decoded during start-up | {startup['decodes_at_start']} | | | 0: "
       f"{verdict(startup['decodes_at_start'] == 0 and all(r['startup_decodes'] == 0 for r in probe))} |")
 print(f"| in-process start-up phases (median) | QApplication {statistics.median(r['application_ms'] for r in probe):.1f} ms, "
@@ -97,10 +98,13 @@ print(f"| idle, {idle['seconds']:.0f} s with Form1 shown, no input | {idle['cpu_
 # On scaled screens, each scale beside the 1x runs interleaved with it.
 words_rss = statistics.median(r["peak_rss_kib"] for r in lines("bare-words-rss.jsonl"))
 print(f"\nbare Qt program with words: peak resident size {mib(words_rss)}\n")
-print("Targets at each scale: first show of Form2 within 1.3 times its 1x time, second show within 2 times, "
+print("Targets at each scale: first show of Form2 within 1.3 times its 1x time, second show within 2 times "
+      "(1.8 at 2), "
       "peak resident size within the 1x peak + the growth of the backing stores of the windows on the screen "
-      "at once (4 bytes a device pixel) + 10 % of the 1x peak.\n")
-print("| Scale | first show | ratio to 1x | target 1.3 | second show | ratio to 1x | target 2 "
+      "at once (4 bytes a device pixel) + 10 % of the 1x peak + the pictures held beyond those held at 1x "
+      "(3 bytes a pixel and their file bytes, plus 10 %: from 1.5 on, the larger pictures decoded in place of "
+      "the designed ones).\n")
+print("| Scale | first show | ratio to 1x | target 1.3 | second show | ratio to 1x | target 2 (1.8 at 2) "
       "| second show, processor time | ratio to 1x | page faults | peak resident size | allowance | within "
       "| allowance with every window's store | within |")
 print("|---|---:|---:|---|---:|---:|---|---:|---:|---:|---:|---:|---|---:|---|")
@@ -123,12 +127,17 @@ for scale, runs_s in scales("probe"):
     # The 1x peak, plus the backing stores' growth (4 bytes a device pixel of
     # the windows on the screen at once), plus 10 % of the 1x peak.
     growth_kib = 4 * runs_s[0]["on_screen_layout_px"] * (scale * scale - 1) / 1024
-    allowance = ours_rss + growth_kib + 0.10 * ours_rss
+    # Pictures held beyond the 1x run's, counted as the 1x allowance counts them.
+    pictures_kib = (3 * (runs_s[0]["held_pixels"] - held_pixels) + runs_s[0]["file_bytes"] - file_bytes) * 1.10 / 1024
+    allowance = ours_rss + growth_kib + 0.10 * ours_rss + pictures_kib
     # For comparison: the stores of every window shown once, which the
     # toolkit keeps while they are hidden.
     every = runs_s[0].get("shown_once_layout_px")
-    every_allowance = ours_rss + 4 * every * (scale * scale - 1) / 1024 + 0.10 * ours_rss if every else None
-    checks = [("first show", f <= 1.3 * first), ("second show", s2 <= 2 * second1), ("peak", rss <= allowance)]
+    every_allowance = (ours_rss + 4 * every * (scale * scale - 1) / 1024 + 0.10 * ours_rss + pictures_kib
+                       if every else None)
+    second_target = 1.8 if scale >= 2 else 2.0
+    checks = [("first show", f <= 1.3 * first), ("second show", s2 <= second_target * second1),
+              ("peak", rss <= allowance)]
     missed += [f"{name} at {scale:g}" for name, ok in checks if not ok]
     print(f"| {scale:g} | {f:.1f} ms | {f / first:.2f} | {verdict(checks[0][1])} | {s2:.1f} ms | "
           f"{s2 / second1:.2f} | {verdict(checks[1][1])} | {cpu:.1f} ms | {cpu / cpu1:.2f} | {faults:,.0f} | "

@@ -17,6 +17,7 @@
 #include "screens/Look.h"
 #include "screens/MemoBox.h"
 #include "screens/Picture.h"
+#include "screens/PictureSizes.h"
 #include "screens/PushButton.h"
 #include "screens/Scaler.h"
 #include "screens/Validation.h"
@@ -119,10 +120,17 @@ void buildLabel(const ControlDescription& c, Context& ctx) {
 
 void buildImage(const ControlDescription& c, Context& ctx) {
     std::unique_ptr<assets::PictureAsset> asset;
-    if (c.picture)
+    std::span<const std::uint8_t> larger;
+    if (c.picture) {
         asset = std::make_unique<assets::PictureAsset>(assets::PictureAsset::jpeg(
             ctx.holder(c), c.picture->role, ctx.file(c.picture->file), ctx.storage()));
-    auto picture = std::make_unique<Picture>(std::string(c.name), std::move(asset));
+        larger = ctx.file(largerFileName(c.picture->file));
+    }
+    // A holder that stands left of or above the client area shows its
+    // picture from there on: where a larger part of it starts.
+    const QPoint shownFrom(std::max(0, -c.left.value_or(0)), std::max(0, -c.top.value_or(0)));
+    auto picture = std::make_unique<Picture>(std::string(c.name),
+                                             PictureSizes(std::move(asset), larger, ctx.storage(), shownFrom));
     picture->setRect(ctx.placeOf(c));
     picture->setLayoutScale(ctx.scaler.layoutScale());
     picture->setVisible(c.visible.value_or(true));
@@ -135,10 +143,14 @@ void buildImage(const ControlDescription& c, Context& ctx) {
 
 QWidget* buildBitBtn(const ControlDescription& c, Context& ctx) {
     std::unique_ptr<assets::PictureAsset> glyph;
-    if (c.glyph)
+    std::span<const std::uint8_t> larger;
+    if (c.glyph) {
         glyph = std::make_unique<assets::PictureAsset>(
             assets::PictureAsset::glyph(ctx.holder(c), c.glyph->role, ctx.file(c.glyph->file), ctx.storage()));
-    auto* button = new GlyphButton(text(c.caption.value_or("")), std::move(glyph), ctx.form.clientArea());
+        larger = ctx.file(largerFileName(c.glyph->file));
+    }
+    auto* button = new GlyphButton(text(c.caption.value_or("")),
+                                   PictureSizes(std::move(glyph), larger, ctx.storage()), ctx.form.clientArea());
     button->setLayoutScale(ctx.scaler.layoutScale());
     applyCommon(button, c, ctx);
     nameByCaption(button);

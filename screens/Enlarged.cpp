@@ -16,13 +16,15 @@ qreal paintRatio(const QPainter& painter) {
 
 void drawEnlarged(QPainter& painter, QPoint at, const QImage& image, qreal layoutScale) {
     const qreal ratio = paintRatio(painter);
-    if (image.isNull() || ratio * layoutScale == 1.0) {
+    // An image drawn at twice the size has two of its pixels to a layout pixel.
+    const qreal imageRatio = image.devicePixelRatio();
+    if (image.isNull() || ratio * layoutScale == imageRatio) {
         painter.drawImage(at, image);
         return;
     }
     // Whole device pixels that cover the layout box, never short of it.
-    const auto cover = [ratio, layoutScale](int pixels) {
-        return std::ceil(pixels * layoutScale * ratio - 1e-6) / ratio;
+    const auto cover = [ratio, layoutScale, imageRatio](int pixels) {
+        return std::ceil(pixels * layoutScale / imageRatio * ratio - 1e-6) / ratio;
     };
     const QRectF box(at, QSizeF(cover(image.width()), cover(image.height())));
     const qreal sx = box.width() / image.width(), sy = box.height() / image.height();

@@ -16,8 +16,9 @@ namespace rebus::screens {
 
 namespace {
 
-QImage cutOut(assets::PictureAsset& glyph) {
+QImage cutOut(assets::PictureAsset& glyph, int pixelsPerLayoutPixel) {
     QImage image(glyph.width(), glyph.height(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelsPerLayoutPixel);
     const auto px = glyph.pixels();  // a glyph holds its pixels from its creation
     const auto key = glyph.transparentColor();
     for (int y = 0; y < glyph.height(); ++y) {
@@ -31,22 +32,24 @@ QImage cutOut(assets::PictureAsset& glyph) {
     return image;
 }
 
-// Every pixel that is not pure white, in the light colour one pixel down and
-// right, then in the shadow colour in place.
-QImage silhouette(assets::PictureAsset& glyph) {
-    QImage image(glyph.width() + 1, glyph.height() + 1, QImage::Format_ARGB32_Premultiplied);
+// Every pixel that is not pure white, in the light colour one layout pixel
+// down and right, then in the shadow colour in place.
+QImage silhouette(assets::PictureAsset& glyph, int pixelsPerLayoutPixel) {
+    const int k = pixelsPerLayoutPixel;
+    QImage image(glyph.width() + k, glyph.height() + k, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(k);
     image.fill(0u);
     const auto px = glyph.pixels();  // a glyph holds its pixels from its creation
     const QRgb light = toQColor(Color::clBtnHighlight).rgb();
     const QRgb shadow = toQColor(Color::clBtnShadow).rgb();
     for (int pass = 0; pass < 2; ++pass)
         for (int y = 0; y < glyph.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(pass == 0 ? y + 1 : y));
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(pass == 0 ? y + k : y));
             for (int x = 0; x < glyph.width(); ++x) {
                 const std::uint8_t* p = px.data() + (std::size_t(y) * glyph.width() + x) * 3;
                 if (p[0] == 255 && p[1] == 255 && p[2] == 255) continue;
                 if (pass == 0)
-                    line[x + 1] = light;
+                    line[x + k] = light;
                 else
                     line[x] = shadow;
             }
@@ -77,17 +80,23 @@ GlyphButtonLayout layOutGlyphButton(QSize button, QSize glyph, QSize caption, bo
     };
 }
 
-GlyphButton::GlyphButton(const QString& caption, std::unique_ptr<assets::PictureAsset> glyph, QWidget* parent)
+GlyphButton::GlyphButton(const QString& caption, PictureSizes glyph, QWidget* parent)
     : QAbstractButton(parent), glyph_(std::move(glyph)) {
     setText(caption);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-const QImage& GlyphButton::glyphImage(bool enabled) {
+const QImage& GlyphButton::glyphImage(bool enabled, qreal ratio) {
     // Made on the first paint that needs them: most buttons are never drawn
     // disabled, and none is drawn while the windows are built.
-    QImage& image = enabled ? normal_ : disabled_;
-    if (image.isNull() && glyph_ && !glyph_->empty()) image = enabled ? cutOut(*glyph_) : silhouette(*glyph_);
+    static const QImage none;
+    const PictureSizes::Choice chosen = glyph_.choose(ratio, layoutScale_);
+    if (!chosen.asset) return none;
+    Drawn& drawn = chosen.pixelsPerLayoutPixel == 1 ? designed_ : larger_;
+    QImage& image = enabled ? drawn.normal : drawn.disabled;
+    if (image.isNull())
+        image = enabled ? cutOut(*chosen.asset, chosen.pixelsPerLayoutPixel)
+                        : silhouette(*chosen.asset, chosen.pixelsPerLayoutPixel);
     return image;
 }
 
@@ -123,20 +132,22 @@ void GlyphButton::paintFace(QPainter& painter) {
     });
 
     const QFontMetrics metrics(font());
-    const QSize glyphSize = glyph_ && !glyph_->empty() ? QSize(qRound(glyph_->width() * layoutScale_),
-                                                               qRound(glyph_->height() * layoutScale_))
-                                                       : QSize();
+    const assets::PictureAsset* designed = glyph_.designed();
+    const QSize glyphSize = designed && !designed->empty() ? QSize(qRound(designed->width() * layoutScale_),
+                                                                   qRound(designed->height() * layoutScale_))
+                                                           : QSize();
     const QSize captionSize = text().isEmpty() ? QSize() : QSize(metrics.horizontalAdvance(text()), metrics.height());
     const GlyphButtonLayout at = layOutGlyphButton(size(), glyphSize, captionSize, focused, pressed);
 
     painter.setFont(font());
     const QPoint baseline = at.captionAt + QPoint(0, metrics.ascent());
+    const qreal ratio = paintRatio(painter);
     if (isEnabled()) {
-        drawEnlarged(painter, at.glyphAt, glyphImage(true), layoutScale_);
+        drawEnlarged(painter, at.glyphAt, glyphImage(true, ratio), layoutScale_);
         painter.setPen(pal.color(QPalette::Active, QPalette::ButtonText));
         painter.drawText(baseline, text());
     } else {
-        drawEnlarged(painter, at.glyphAt, glyphImage(false), layoutScale_);
+        drawEnlarged(painter, at.glyphAt, glyphImage(false, ratio), layoutScale_);
         painter.setPen(toQColor(Color::clBtnHighlight));
         painter.drawText(baseline + QPoint(1, 1), text());
         painter.setPen(toQColor(Color::clBtnShadow));

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "assets/PictureAsset.h"
+#include "screens/PictureSizes.h"
 
 namespace rebus::screens {
 
@@ -19,9 +20,10 @@ GlyphButtonLayout layOutGlyphButton(QSize button, QSize glyph, QSize caption, bo
 // A button that shows its glyph left of its caption, both centred together.
 class GlyphButton : public QAbstractButton {
 public:
-    GlyphButton(const QString& caption, std::unique_ptr<assets::PictureAsset> glyph, QWidget* parent);
+    GlyphButton(const QString& caption, PictureSizes glyph, QWidget* parent);
 
-    assets::PictureAsset* glyph() const { return glyph_.get(); }
+    assets::PictureAsset* glyph() const { return glyph_.designed(); }
+    assets::PictureAsset* largerGlyph() const { return glyph_.larger(); }
     // Below 1 where the layout is shrunk: the glyph shrinks with it.
     void setLayoutScale(qreal scale) { layoutScale_ = scale; }
 
@@ -33,13 +35,17 @@ protected:
 
 private:
     void paintFace(QPainter& painter);
-    // The glyph as drawn: cut out, or as a silhouette.
-    const QImage& glyphImage(bool enabled);
+    // The glyph as drawn on a device of that pixel ratio: cut out, or as a
+    // silhouette.
+    const QImage& glyphImage(bool enabled, qreal ratio);
 
-    std::unique_ptr<assets::PictureAsset> glyph_;
+    PictureSizes glyph_;
     qreal layoutScale_ = 1.0;
-    QImage normal_;    // glyph with its transparent colour cut out; made on first use
-    QImage disabled_;  // silhouette in the 3-D colours; made on first use
+    struct Drawn {
+        QImage normal;    // glyph with its transparent colour cut out; made on first use
+        QImage disabled;  // silhouette in the 3-D colours; made on first use
+    };
+    Drawn designed_, larger_;
 };
 
 }  // namespace rebus::screens

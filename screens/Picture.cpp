@@ -6,21 +6,28 @@
 
 namespace rebus::screens {
 
-Picture::Picture(std::string name, std::unique_ptr<assets::PictureAsset> asset)
-    : DrawnControl(std::move(name)), asset_(std::move(asset)) {}
+Picture::Picture(std::string name, PictureSizes sizes) : DrawnControl(std::move(name)), sizes_(std::move(sizes)) {}
 
 void Picture::paint(QPainter& painter) {
-    if (!asset_ || asset_->empty()) return;
-    const auto pixels = asset_->pixels();  // decodes on the first paint, then held
-    if (asset_->empty() || pixels.empty()) return;
+    const PictureSizes::Choice chosen = sizes_.choose(paintRatio(painter), layoutScale_);
+    if (!chosen.asset) return;
+    assets::PictureAsset& asset = *chosen.asset;
+    const auto pixels = asset.pixels();  // decodes on the first paint, then held
+    if (asset.empty() || pixels.empty()) return;
     // A view of the held pixels that the control shows (a background may be
-    // far larger than its window), drawn one to one or enlarged.
-    const QSize reach = layoutScale_ == 1.0 ? rect().size()
-                                            : QSize(int(std::ceil(rect().width() / layoutScale_ - 1e-6)),
-                                                    int(std::ceil(rect().height() / layoutScale_ - 1e-6)));
-    const QSize shown = QSize(asset_->width(), asset_->height()).boundedTo(reach);
-    const QImage image(pixels.data(), shown.width(), shown.height(), asset_->width() * 3, QImage::Format_RGB888);
-    drawEnlarged(painter, QPoint(0, 0), image, layoutScale_);
+    // far larger than its window), drawn one to one or resampled.
+    const int k = chosen.pixelsPerLayoutPixel;
+    const QSize reach = layoutScale_ == 1.0 && k == 1
+                            ? rect().size()
+                            : QSize(int(std::ceil(rect().width() * k / layoutScale_ - 1e-6)),
+                                    int(std::ceil(rect().height() * k / layoutScale_ - 1e-6)));
+    // A part of the picture starts at its origin (at a layout scale of 1).
+    const QSize from = QSize(chosen.origin.x(), chosen.origin.y()) * k;
+    const QSize shown = QSize(asset.width(), asset.height()).boundedTo(reach - from);
+    if (shown.isEmpty()) return;
+    QImage image(pixels.data(), shown.width(), shown.height(), asset.width() * 3, QImage::Format_RGB888);
+    image.setDevicePixelRatio(k);
+    drawEnlarged(painter, chosen.origin, image, layoutScale_);
 }
 
 }  // namespace rebus::screens

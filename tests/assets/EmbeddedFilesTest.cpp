@@ -38,6 +38,21 @@ const Carried kPictures[] = {
     {"form7-background.jpg", "Form7.Image1", PictureRole::Background, 1920, 1200},
     {"form7-trophy.jpg", "Form7.Image2", PictureRole::Trophy, 236, 236},
     {"form10-closing.jpg", "Form10.Image1", PictureRole::Closing, 627, 860},
+    // Drawn again at twice the size: the pictures whose lines and letters are read.
+    {"form1-rebus@2x.jpg", "Form1.Image2", PictureRole::Rebus, 870, 292},
+    {"form2-rebus@2x.jpg", "Form2.Image2", PictureRole::Rebus, 1256, 392},
+    {"form3-rebus@2x.jpg", "Form3.Image2", PictureRole::Rebus, 1254, 392},
+    {"form4-rebus@2x.jpg", "Form4.Image2", PictureRole::Rebus, 1302, 408},
+    {"form5-rebus@2x.jpg", "Form5.Image2", PictureRole::Rebus, 1302, 408},
+    {"form7-trophy@2x.jpg", "Form7.Image2", PictureRole::Trophy, 472, 472},
+    {"form10-closing@2x.jpg", "Form10.Image1", PictureRole::Closing, 1254, 1720},
+    // The part of each background its window shows, at twice the size.
+    {"form1-background@2x.jpg", "Form1.Image1", PictureRole::Background, 1514, 1536},
+    {"form2-background@2x.jpg", "Form2.Image1", PictureRole::Background, 1516, 1568},
+    {"form3-background@2x.jpg", "Form3.Image1", PictureRole::Background, 1514, 1556},
+    {"form4-background@2x.jpg", "Form4.Image1", PictureRole::Background, 1512, 1546},
+    {"form5-background@2x.jpg", "Form5.Image1", PictureRole::Background, 1514, 1560},
+    {"form7-background@2x.jpg", "Form7.Image1", PictureRole::Background, 1510, 1080},
 };
 
 struct CarriedGlyph {
@@ -52,6 +67,9 @@ const CarriedGlyph kGlyphs[] = {
     {"hint.bmp", PictureRole::HintGlyph, 77, 63, {255, 255, 255}},
     {"next.bmp", PictureRole::NextGlyph, 28, 29, {255, 255, 255}},
     {"accept.bmp", PictureRole::AcceptGlyph, 28, 26, {254, 254, 254}},
+    {"hint@2x.bmp", PictureRole::HintGlyph, 154, 126, {255, 255, 255}},
+    {"next@2x.bmp", PictureRole::NextGlyph, 56, 58, {255, 255, 255}},
+    {"accept@2x.bmp", PictureRole::AcceptGlyph, 56, 52, {254, 254, 254}},
 };
 
 fs::path sourceFile(std::string_view name)

@@ -1,8 +1,9 @@
 // The quiz on a desktop that asks for a scale factor (Xft.dpi, as GNOME and
 // KDE set it): every window is its 96-dpi layout enlarged as a whole, as if
 // it were one picture, with its text drawn at the enlarged size and its
-// pictures resampled smoothly.
+// pictures resampled smoothly: from 150 % on, those drawn at twice the size.
 #include <QColor>
+#include <QPainter>
 #include <cmath>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "Poll.h"
 #include "QuestionWindows.h"
 #include "QuizDesktopTest.h"
+#include "screens/PictureSizes.h"
 
 namespace rebus::desktop {
 namespace {
@@ -20,6 +22,20 @@ QImage smoothlyEnlarged(const QImage& picture, double f) {
     const QSize device(int(std::ceil(picture.width() * f - 1e-6)), int(std::ceil(picture.height() * f - 1e-6)));
     return picture.convertToFormat(QImage::Format_RGB32)
         .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The rebus as the screen shows it at `f`: from 150 % on, the picture drawn
+// at twice the size, shrunk by the painter's smooth blend (or pixel for pixel
+// at 200 %); below it, the designed picture enlarged.
+QImage rebusAsShown(std::string_view file, double f) {
+    if (f < 1.5) return smoothlyEnlarged(decodedPicture(file, assets::PictureRole::Rebus), f);
+    const QImage larger = decodedPicture(screens::largerFileName(file), assets::PictureRole::Rebus);
+    const QSize device(int(std::ceil(larger.width() * f / 2 - 1e-6)), int(std::ceil(larger.height() * f / 2 - 1e-6)));
+    QImage shown(device, QImage::Format_RGB32);
+    QPainter painter(&shown);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(device)), larger.convertToFormat(QImage::Format_RGB32));
+    return shown;
 }
 
 struct Likeness {
@@ -100,7 +116,7 @@ TYPED_TEST(ScaledTest, PicturesAreEnlargedSmoothlyAndTheBackgroundCoversTheClien
     ASSERT_NO_FATAL_FAILURE(this->firstRestore());
     const double f = this->scale();
     const QuestionWindow& w = questionWindows().front();
-    const QImage rebus = smoothlyEnlarged(decodedPicture(w.rebus, assets::PictureRole::Rebus), f);
+    const QImage rebus = rebusAsShown(w.rebus, f);
     const QRect rebusShown = scaledRect(w.image2, f) & QRect(this->scaled(w.image2.topLeft()), rebus.size());
     std::vector<QRect> over;
     for (const QRect& r : w.windowedControls()) over.push_back(scaledRect(r, f));

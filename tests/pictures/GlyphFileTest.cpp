@@ -1,5 +1,6 @@
-// The three button glyphs against their headers and their counts of
-// transparent-colour pixels, which decide how each looks on its button.
+// The three button glyphs, as designed and at twice the size, against their
+// headers and their counts of transparent-colour pixels, which decide how
+// each looks on its button.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,10 @@ const ExpectedGlyph kGlyphs[] = {
     {"hint.bmp", 77, 63, 2834, {255, 255, 255}, 2043, 2043},
     {"next.bmp", 28, 29, 2834, {255, 255, 255}, 267, 267},
     {"accept.bmp", 28, 26, 2835, {254, 254, 254}, 137, 176},
+    // Twice the size: each designed ground pixel is a block of four.
+    {"hint@2x.bmp", 154, 126, 5668, {255, 255, 255}, 4 * 2043, 4 * 2043},
+    {"next@2x.bmp", 56, 58, 5668, {255, 255, 255}, 4 * 267, 4 * 267},
+    {"accept@2x.bmp", 56, 52, 5670, {254, 254, 254}, 4 * 137, 4 * 176},
 };
 
 std::uint32_t le32(const std::vector<std::uint8_t>& b, size_t at) {
@@ -99,8 +104,39 @@ TEST_P(GlyphFile, TransparentAndWhitePixelCountsAreExact) {
 
 INSTANTIATE_TEST_SUITE_P(Glyphs, GlyphFile, ::testing::ValuesIn(kGlyphs), [](const auto& info) {
     std::string name = info.param.file;
-    return name.substr(0, name.find('.'));
+    name = name.substr(0, name.find('.'));
+    if (const auto at = name.find('@'); at != std::string::npos) name.replace(at, 1, "At");
+    return name;
 });
+
+// A glyph at twice the size turns transparent exactly where the designed
+// one does, each pixel of it a block of two by two: on the button its cut
+// edge and the ragged patches of the tick keep their shape.
+TEST(LargerGlyphs, AreTransparentWhereTheDesignedGlyphIs) {
+    for (const char* name : {"hint", "next", "accept"}) {
+        SCOPED_TRACE(name);
+        const auto designed = readFile(sourceRoot() / "assets/glyphs" / (std::string(name) + ".bmp"));
+        const auto larger = readFile(sourceRoot() / "assets/glyphs" / (std::string(name) + "@2x.bmp"));
+        ASSERT_GE(designed.size(), 54u);
+        ASSERT_GE(larger.size(), 54u);
+        const int w = int(le32(designed, 18)), h = int(le32(designed, 22));
+        ASSERT_EQ(int(le32(larger, 18)), 2 * w);
+        ASSERT_EQ(int(le32(larger, 22)), 2 * h);
+        // Rows run bottom up, so the bottom-left pixel is the first stored.
+        const auto at = [](const std::vector<std::uint8_t>& b, int width, int x, int row) {
+            const size_t stride = (size_t(width) * 3 + 3) & ~size_t(3);
+            const size_t i = 54 + size_t(row) * stride + size_t(x) * 3;
+            return Colour{b[i + 2], b[i + 1], b[i]};
+        };
+        const Colour key = at(designed, w, 0, 0);
+        EXPECT_EQ(at(larger, 2 * w, 0, 0), key);
+        int mismatched = 0;
+        for (int row = 0; row < 2 * h; ++row)
+            for (int x = 0; x < 2 * w; ++x)
+                mismatched += (at(larger, 2 * w, x, row) == key) != (at(designed, w, x / 2, row / 2) == key);
+        EXPECT_EQ(mismatched, 0);
+    }
+}
 
 }  // namespace
 }  // namespace rebus::pictures::test

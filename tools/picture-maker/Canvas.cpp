@@ -5,13 +5,15 @@
 
 namespace rebus::pictures {
 
-Canvas::Canvas(int width, int height)
+Canvas::Canvas(int width, int height, int scale)
     : width_(width),
       height_(height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)),
+      scale_(scale),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width * scale, height * scale)),
       cr_(cairo_create(surface_)) {
     cairo_set_source_rgb(cr_, 1, 1, 1);
     cairo_paint(cr_);
+    if (scale != 1) cairo_scale(cr_, scale, scale);
 }
 
 Canvas::~Canvas() {
@@ -39,10 +41,26 @@ void Canvas::put(int x, int y, Rgb c) {
 
 Raster Canvas::raster() {
     beginPixels();
-    Raster out{width_, height_, std::vector<std::uint8_t>(size_t(width_) * height_ * 3)};
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) out.set(x, y, get(x, y));
+    const int w = width_ * scale_, h = height_ * scale_;
+    Raster out{w, h, std::vector<std::uint8_t>(size_t(w) * h * 3)};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) out.set(x, y, get(x, y));
     return out;
+}
+
+Raster enlargedPart(const Raster& picture, int x, int y, int w, int h) {
+    Canvas source(picture.width, picture.height);
+    source.beginPixels();
+    for (int py = 0; py < picture.height; ++py)
+        for (int px = 0; px < picture.width; ++px) source.put(px, py, picture.at(px, py));
+    source.endPixels();
+    Canvas larger(w, h, 2);
+    cairo_t* cr = larger.cr();
+    cairo_set_source_surface(cr, source.surface(), -x, -y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
+    return larger.raster();
 }
 
 Rgb rgbOf(double r, double g, double b) {

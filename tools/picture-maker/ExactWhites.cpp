@@ -88,4 +88,20 @@ void splitGround(Raster& glyph, Rgb from, Rgb to, int count, std::uint32_t seed)
     for (int k = 0; k < count; ++k) glyph.set(ground[k].x, ground[k].y, to);
 }
 
+Raster withGroundOf(Raster large, const Raster& small, const std::vector<Rgb>& grounds) {
+    const int k = large.width / small.width;
+    if (k * small.width != large.width || k * small.height != large.height)
+        throw std::runtime_error("glyph sizes are not whole multiples");
+    auto isGround = [&](Rgb c) { return std::find(grounds.begin(), grounds.end(), c) != grounds.end(); };
+    for (int y = 0; y < large.height; ++y)
+        for (int x = 0; x < large.width; ++x) {
+            const Rgb designed = small.at(x / k, y / k);
+            Rgb c = isGround(designed) ? designed : large.at(x, y);
+            if (!isGround(designed))
+                while (isGround(c)) c = {std::uint8_t(c.r - 1), std::uint8_t(c.g - 1), std::uint8_t(c.b - 1)};
+            large.set(x, y, c);
+        }
+    return large;
+}
+
 }  // namespace rebus::pictures

@@ -22,6 +22,12 @@ void settleGround(Raster& glyph, Rgb ground, int count, Rgb fringe,
 // seeded noise; the bottom-left pixel is always among them.
 void splitGround(Raster& glyph, Rgb from, Rgb to, int count, std::uint32_t seed);
 
+// The glyph drawn at a whole multiple of `small`'s size, with `small`'s
+// ground colours exactly where `small` has them, each pixel of them a block:
+// the same pixels turn transparent, and the ragged patches keep their shape.
+// No other pixel of `large` keeps a ground colour.
+Raster withGroundOf(Raster large, const Raster& small, const std::vector<Rgb>& grounds);
+
 int countColour(const Raster& glyph, Rgb colour);
 
 }  // namespace rebus::pictures

@@ -22,8 +22,8 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
 
 }  // namespace
 
-Raster hintGlyph() {
-    Canvas canvas(77, 63);
+Raster hintGlyph(int scale) {
+    Canvas canvas(77, 63, scale);
     cairo_t* cr = canvas.cr();
 
     // The rim: a pale grey ring seen slightly from above.
@@ -80,12 +80,13 @@ Raster hintGlyph() {
     cairo_pattern_destroy(gloss);
 
     Raster glyph = canvas.raster();
+    if (scale != 1) return withGroundOf(glyph, hintGlyph(1), {kWhite});
     settleGround(glyph, kWhite, 2043, {250, 250, 251}, {});
     return glyph;
 }
 
-Raster nextGlyph() {
-    Canvas canvas(28, 29);
+Raster nextGlyph(int scale) {
+    Canvas canvas(28, 29, scale);
     cairo_t* cr = canvas.cr();
     cairo_new_path(cr);
     cairo_move_to(cr, 1.5, 9);
@@ -108,12 +109,13 @@ Raster nextGlyph() {
     cairo_stroke(cr);
 
     Raster glyph = canvas.raster();
+    if (scale != 1) return withGroundOf(glyph, nextGlyph(1), {kWhite});
     settleGround(glyph, kWhite, 267, {244, 252, 240}, {});
     return glyph;
 }
 
-Raster acceptGlyph() {
-    Canvas canvas(28, 26);
+Raster acceptGlyph(int scale) {
+    Canvas canvas(28, 26, scale);
     cairo_t* cr = canvas.cr();
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -135,6 +137,7 @@ Raster acceptGlyph() {
     cairo_stroke(cr);
 
     Raster glyph = canvas.raster();
+    if (scale != 1) return withGroundOf(glyph, acceptGlyph(1), {kWhite, kOffWhite});
     settleGround(glyph, kWhite, 137 + 176, {248, 250, 248}, {kOffWhite});
     splitGround(glyph, kWhite, kOffWhite, 137, 7);
     return glyph;

@@ -2,7 +2,9 @@
 //
 // Draws every picture, glyph and icon the program carries and writes them
 // under OUTPUT_ROOT (assets/pictures, assets/glyphs, assets/icon) together
-// with docs/contact-sheet.png. With NAME_PART arguments only the files whose
+// with docs/contact-sheet.png; the pictures whose lines and letters are read,
+// and the glyphs, also at twice their size (NAME@2x), which the contact sheet
+// leaves out. With NAME_PART arguments only the files whose
 // names contain one of them are made, and no contact sheet.
 
 #include <cairo.h>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "picture-maker/BmpWriter.h"
+#include "picture-maker/Canvas.h"
 #include "picture-maker/Catalogue.h"
 #include "picture-maker/ContactSheet.h"
 #include "picture-maker/Icon.h"
@@ -75,13 +78,30 @@ int main(int argc, char** argv) try {
         sheet.push_back({fs::path(entry.file).filename().string(), &pictures.back(),
                          cut ? entry.visible : Rect{}, entry.width < 64 ? 8 : 1});
         std::cout << entry.file << '\n';
+        if (entry.larger != Larger::None) {
+            JpegLayout layout = entry.layout;
+            layout.density *= layout.densityUnit != 0 ? 2 : 1;
+            Raster larger;
+            if (entry.larger == Larger::Drawn) {
+                Canvas canvas(entry.width, entry.height, 2);
+                entry.paint(canvas);
+                larger = canvas.raster();
+            } else {
+                larger = enlargedPart(pictures.back(), entry.visible.x, entry.visible.y, entry.visible.w,
+                                      entry.visible.h);
+            }
+            writeFile(root / largerName(entry.file), encodeJpeg(larger, layout));
+            std::cout << largerName(entry.file) << '\n';
+        }
     }
     for (const GlyphEntry& entry : glyphCatalogue()) {
         if (!wanted(entry.file, parts)) continue;
-        pictures.push_back(entry.make());
+        pictures.push_back(entry.make(1));
         writeFile(root / entry.file, encodeBmp(pictures.back(), entry.pixelsPerMetre));
         sheet.push_back({fs::path(entry.file).filename().string(), &pictures.back(), Rect{}, 3});
         std::cout << entry.file << '\n';
+        writeFile(root / largerName(entry.file), encodeBmp(entry.make(2), entry.pixelsPerMetre * 2));
+        std::cout << largerName(entry.file) << '\n';
     }
     if (wanted("assets/icon/rebus.png", parts)) {
         writeIcons(root);

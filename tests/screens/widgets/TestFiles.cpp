@@ -36,6 +36,8 @@ TestFiles& TestFiles::raw(std::string name, std::vector<std::uint8_t> bytes) {
 std::function<std::span<const std::uint8_t>(std::string_view)> TestFiles::source() const {
     return [files = files_](std::string_view name) -> std::span<const std::uint8_t> {
         const auto it = files->find(name);
+        // A picture the test gives without one at twice the size has none.
+        if (it == files->end() && name.find("@2x") != std::string_view::npos) return {};
         if (it == files->end()) throw std::runtime_error("no test file " + std::string(name));
         return it->second;
     };
