@@ -122,17 +122,19 @@ QWidget* QtFlowBinding::playersWindow(const QWidget* shown) const {
 }
 
 void QtFlowBinding::raiseWindow(WindowId id) {
+    const QPointer<QWidget> activeBefore = QApplication::activeWindow();
     activateWindow(id);
     if (onWayland() && windowOf(id)->isVisible() && !windowOf(id)->isActiveWindow())
-        QTimer::singleShot(timing::kActivationHonouredMs, this, [this, id] { mapAnewIfNotActivated(id); });
+        QTimer::singleShot(timing::kActivationHonouredMs, this,
+                           [this, id, activeBefore] { mapAnewIfNotActivated(id, activeBefore); });
 }
 
-void QtFlowBinding::mapAnewIfNotActivated(WindowId id) {
+void QtFlowBinding::mapAnewIfNotActivated(WindowId id, const QWidget* activeBefore) {
     QWidget* w = windowOf(id);
     // Activated as asked (KWin, mutter), or the player has moved on to
-    // another of the program's windows: nothing to do.
+    // another of the program's windows since: nothing to do.
     const QWidget* active = QApplication::activeWindow();
-    if (!w->isVisible() || active) return;
+    if (!w->isVisible() || w->isActiveWindow() || (active && active != activeBefore)) return;
     // A compositor that offers no activation (weston) or keeps it for
     // itself (sway marks the window urgent) never tells a client that it
     // minimised one of its windows either: a window mapped anew comes back,

@@ -94,8 +94,8 @@ private:
     void keepSizeOf(QWidget* window) const;
     void bringForward(WindowId id);
     // Under Wayland: maps the window anew where the compositor has not
-    // activated it as asked.
-    void mapAnewIfNotActivated(WindowId id);
+    // activated it as asked; `activeBefore`: the window active as it was.
+    void mapAnewIfNotActivated(WindowId id, const QWidget* activeBefore);
     // Puts a hidden window's frame back where it stood when it was hidden.
     void returnToPlace(WindowId id);
     // The window the player was using when a window is shown: the active one,
