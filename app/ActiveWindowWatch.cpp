@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <xcb/xcb.h>
 
+#include "app/X11Focus.h"
 #include "app/X11Window.h"
 
 namespace rebus {

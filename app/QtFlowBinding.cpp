@@ -17,6 +17,7 @@
 #include "app/ActiveWindowWatch.h"
 #include "app/FrameWatch.h"
 #include "flow/Timings.h"
+#include "app/X11Focus.h"
 #include "app/X11Window.h"
 #include "app/WindowPlacement.h"
 #include "screens/Form.h"

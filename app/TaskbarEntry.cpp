@@ -9,6 +9,7 @@
 #include "app/EntryX11Events.h"
 #include "app/PointerPressWatch.h"
 #include "app/QtFlowBinding.h"
+#include "app/X11Focus.h"
 #include "app/X11Window.h"
 #include "flow/WindowFlow.h"
 

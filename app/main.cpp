@@ -14,6 +14,7 @@
 #include "app/ScreenFit.h"
 #include "app/SessionEnd.h"
 #include "app/TaskbarEntry.h"
+#include "app/X11Focus.h"
 #include "app/X11Window.h"
 #include "flow/ProcessFlow.h"
 #include "flow/WindowFlow.h"
