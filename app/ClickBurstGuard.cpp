@@ -63,12 +63,15 @@ bool ClickBurstGuard::eventFilter(QObject* watched, QEvent* event) {
         // Forgotten as it goes, before another window can take its address.
         connect(window, &QObject::destroyed, this, &ClickBurstGuard::forget, Qt::UniqueConnection);
         return deliver(guard::Shown{window, window->type() == Qt::Popup || window->type() == Qt::ToolTip});
-    case QEvent::KeyPress: return deliver(guard::KeyPress{window, keyOf(static_cast<const QKeyEvent&>(*event))});
+    case QEvent::KeyPress: {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        return deliver(guard::KeyPress{window, keyOf(key), std::uint32_t(key.timestamp())});
+    }
     case QEvent::KeyRelease: {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         std::optional<bool> down;
         if (keyDown_ && key.nativeScanCode() != 0) down = keyDown_(key.nativeScanCode());
-        return deliver(guard::KeyRelease{window, keyOf(key), key.isAutoRepeat(), down});
+        return deliver(guard::KeyRelease{window, keyOf(key), key.isAutoRepeat(), down, std::uint32_t(key.timestamp())});
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {

@@ -37,11 +37,17 @@ GuardVerdict InputGuard::noteInput(std::optional<guard::Key> down) {
     return {.awaitHandled = true};
 }
 
-bool InputGuard::holdsBack(const guard::Key& key) const {
-    if (!heldKey_) return false;
-    if (heldKey_->scanCode != 0 && key.scanCode != 0) return key.scanCode == heldKey_->scanCode;
-    return key.key == heldKey_->key;
+namespace {
+
+// The same key on the keyboard: Enter and the keypad's Enter are two.
+bool sameKey(const guard::Key& a, const guard::Key& b) {
+    if (a.scanCode != 0 && b.scanCode != 0) return a.scanCode == b.scanCode;
+    return a.key == b.key;
 }
+
+}  // namespace
+
+bool InputGuard::holdsBack(const guard::Key& key) const { return heldKey_ && sameKey(*heldKey_, key); }
 
 bool InputGuard::inBurst(const guard::Press& press) const {
     if (burstWindow_ != press.window) return false;
@@ -62,6 +68,15 @@ GuardVerdict InputGuard::on(const guard::Shown& e) {
 
 GuardVerdict InputGuard::on(const guard::KeyPress& e) {
     if (holdsBack(e.key)) return kWithhold;
+    // The keyboard is asked as a release is read, which on a busy machine
+    // may be after the key was let go for good, with repeats still queued
+    // behind that release: each repeat's press bears its release's stamp.
+    if (letGo_ && e.stamp != 0 && letGo_->second != 0 && sameKey(letGo_->first, e.key) &&
+        static_cast<std::int32_t>(e.stamp - letGo_->second) <= 0) {
+        heldKey_ = e.key;
+        return kWithhold;
+    }
+    letGo_.reset();
     if (held(e.window)) {
         heldKey_ = e.key;
         return kWithhold;
@@ -73,7 +88,10 @@ GuardVerdict InputGuard::on(const guard::KeyPress& e) {
 GuardVerdict InputGuard::on(const guard::KeyRelease& e) {
     if (holdsBack(e.key)) {
         const bool letGo = e.downNow ? !*e.downNow : !e.repeat;
-        if (letGo) heldKey_.reset();
+        if (letGo) {
+            heldKey_.reset();
+            letGo_.emplace(e.key, e.stamp);
+        }
         return kWithhold;
     }
     // A release that repeats is followed by the next press.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -41,9 +42,11 @@ struct Shown {
     ScreenWindow window = nullptr;
     bool transient = false;
 };
+// `stamp`: the platform's time of the event in milliseconds (0: none given).
 struct KeyPress {
     ScreenWindow window = nullptr;
     Key key;
+    std::uint32_t stamp = 0;
 };
 // `repeat`: the toolkit marks it a repeat; `downNow`: whether the keyboard
 // says the key is still down, where it can tell.
@@ -52,6 +55,7 @@ struct KeyRelease {
     Key key;
     bool repeat = false;
     std::optional<bool> downNow = std::nullopt;
+    std::uint32_t stamp = 0;
 };
 // A pointer press (or double click) at `x`, `y` on the screen, stamped by
 // the platform in milliseconds.
@@ -135,6 +139,9 @@ private:
     double burstX_ = 0, burstY_ = 0;
     bool swallowRelease_ = false;
     std::optional<guard::Key> heldKey_;  // held back until it is let go
+    // The key let go last and the stamp of its release: a press of it stamped
+    // no later is one of its repeats, read after the keyboard had let it go.
+    std::optional<std::pair<guard::Key, std::uint32_t>> letGo_;
 };
 
 }  // namespace rebus

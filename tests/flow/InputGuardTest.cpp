@@ -174,6 +174,20 @@ INSTANTIATE_TEST_SUITE_P(
                                    // ...as the keyboard tells.
                                    {2100, GuardEvent{guard::KeyRelease{B, kEnter, false, false}}, kWithhold},
                                    {2500, GuardEvent{guard::KeyPress{B, kEnter}}, kAwait}})},
+        // Read late on a busy machine, the keyboard says the key is up at a
+        // release with more of its repeats queued behind: each repeat's press
+        // bears its release's stamp and is held back too. A press after the
+        // last release is the player's.
+        Case{"RepeatsReadAfterTheKeyboardLetGo",
+             enterOn({{1500, GuardEvent{guard::KeyRelease{B, kEnter, false, false, 1000}}, kWithhold},
+                      {1500, GuardEvent{guard::KeyPress{B, kEnter, 1000}}, kWithhold},
+                      {1501, GuardEvent{guard::KeyRelease{B, kEnter, false, false, 1033}}, kWithhold},
+                      {1501, GuardEvent{guard::KeyPress{B, kEnter, 1033}}, kWithhold},
+                      {1502, GuardEvent{guard::KeyRelease{B, kEnter, false, false, 1066}}, kWithhold},
+                      {3000, GuardEvent{guard::KeyPress{B, kEnter, 3000}}, kAwait}})},
+        // Without stamps, the keyboard's word alone lets the key go.
+        Case{"NoStamps", enterOn({{1500, GuardEvent{guard::KeyRelease{B, kEnter, false, false}}, kWithhold},
+                                  {1500, GuardEvent{guard::KeyPress{B, kEnter}}, kAwait}})},
         // Without the keyboard's word, the first release not marked a repeat.
         Case{"LetGoWithoutTheKeyboard", enterOn({{500, GuardEvent{guard::KeyRelease{B, kEnter, true}}, kWithhold},
                                                  {530, GuardEvent{guard::KeyPress{B, kEnter}}, kWithhold},
