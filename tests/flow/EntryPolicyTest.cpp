@@ -170,6 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PressPastTheWindow", "IceWM",
              inFront({{1699, entry::PointerInput{kStart + 1999 - kClick}, {}}, {2000, activation(), kSettle}})},
         Case{"NoPressYet", "IceWM", inFront({{2000, activation(), kSettle}})},
+        Case{"PressLongAgo", "IceWM",
+             inFront({{10, entry::PointerInput{kStart - 58'000}, {}}, {2000, activation(), kSettle}})},
         // A press stamped after the clock was read: no earlier press.
         Case{"PressAfterTheActivation", "IceWM",
              inFront({{2000, entry::PointerInput{kStart + 2005}, {}}, {2000, activation(), kSettle}})},
@@ -204,6 +206,19 @@ INSTANTIATE_TEST_SUITE_P(
                            return a;
                        }(),
                        kMinimise}})},
+        Case{"WindowMinimisedNotWatched", "IceWM",
+             inFront({{2000, [] {
+                           auto a = activation();
+                           a.windowMinimised = true;
+                           a.inputWatched = false;
+                           return a;
+                       }(),
+                       kMinimise}})},
+        // A key that closed one of the program's windows (Alt+F4, Escape) or
+        // opened one makes no switcher's choice of the focus passed on then.
+        Case{"KeyWhileTheProgramMoves", "Xfwm4",
+             inFront({{1996, entry::KeyInput{kStart + 1996}, {}},
+                      {2000, [] { auto a = activation(); a.programMoving = true; return a; }(), kSettle}})},
         // Alt+Tab's key release just before: the player leaves the quiz for
         // the program used before; if that is gone, the activation goes on.
         Case{"KeyJustBefore", "Xfwm4",
