@@ -206,6 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                            return a;
                        }(),
                        kMinimise}})},
+        Case{"WindowMinimisedNoPress", "IceWM",
+             inFront({{2000, [] { auto a = activation(); a.windowMinimised = true; return a; }(), kMinimise}})},
         Case{"WindowMinimisedNotWatched", "IceWM",
              inFront({{2000, [] {
                            auto a = activation();
@@ -229,6 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
              inFront({{1700, entry::KeyInput{kStart + 2000 - kClick}, {}}, {2000, activation(), kLeave}})},
         Case{"KeyPastTheWindow", "Xfwm4",
              inFront({{1699, entry::KeyInput{kStart + 1999 - kClick}, {}}, {2000, activation(), kSettle}})},
+        Case{"KeyAfterTheActivation", "Xfwm4",
+             inFront({{2000, entry::KeyInput{kStart + 2005}, {}}, {2000, activation(), kSettle}})},
         // A click with a key held (or let go) at the same time is a click.
         Case{"ClickAndKey", "Xfwm4",
              inFront({{1980, entry::PointerInput{kStart + 1980}, {}},
