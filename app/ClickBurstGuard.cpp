@@ -69,8 +69,10 @@ bool ClickBurstGuard::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyRelease: {
         const auto& key = static_cast<const QKeyEvent&>(*event);
+        // A round trip to the server, asked only where the answer matters.
         std::optional<bool> down;
-        if (keyDown_ && key.nativeScanCode() != 0) down = keyDown_(key.nativeScanCode());
+        if (keyDown_ && key.nativeScanCode() != 0 && guard_.holdsBack(keyOf(key)))
+            down = keyDown_(key.nativeScanCode());
         return deliver(guard::KeyRelease{window, keyOf(key), key.isAutoRepeat(), down, std::uint32_t(key.timestamp())});
     }
     case QEvent::MouseButtonPress:

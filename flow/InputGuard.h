@@ -112,6 +112,9 @@ public:
     InputGuard(GuardScreen screen, Burst burst);
 
     GuardVerdict handle(const GuardEvent& event);
+    // Whether a key is held back until it is let go: only then does its
+    // release need the keyboard's word.
+    bool holdsBack(const guard::Key& key) const;
 
 private:
     GuardVerdict on(const guard::Shown&);
@@ -124,7 +127,6 @@ private:
 
     bool held(ScreenWindow window);
     bool inBurst(const guard::Press& press) const;
-    bool holdsBack(const guard::Key& key) const;
     // The binding's input goes on: a window shown before it is handled was
     // shown by it.
     GuardVerdict noteInput(std::optional<guard::Key> down = std::nullopt);
