@@ -8,8 +8,9 @@
 
 namespace rebus {
 
-EntryX11Events::EntryX11Events(QWidget* entry, std::function<bool(const EntryEvent&)> deliver)
-    : entry_(entry), deliver_(std::move(deliver)) {
+EntryX11Events::EntryX11Events(QWidget* entry, std::function<bool(const EntryEvent&)> deliver,
+                               std::function<bool()> awaitsIconic)
+    : entry_(entry), deliver_(std::move(deliver)), awaitsIconic_(std::move(awaitsIconic)) {
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -30,7 +31,7 @@ bool EntryX11Events::nativeEventFilter(const QByteArray& eventType, void* messag
     if (type == XCB_PROPERTY_NOTIFY) {
         const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         if (notice->window == uint32_t(entry_->internalWinId()) && x11::isWmState(notice->atom) &&
-            x11::iconic(entry_))
+            awaitsIconic_() && x11::iconic(entry_))
             deliver_(entry::IconicSeen{});
     }
     return false;

@@ -15,8 +15,10 @@ namespace rebus {
 // policy withholds), and the window manager marking the entry minimised.
 class EntryX11Events : public QAbstractNativeEventFilter {
 public:
-    // `deliver` answers whether the toolkit is to be told of the event.
-    EntryX11Events(QWidget* entry, std::function<bool(const EntryEvent&)> deliver);
+    // `deliver` answers whether the toolkit is to be told of the event;
+    // `awaitsIconic` whether the entry's WM_STATE is still worth a round trip.
+    EntryX11Events(QWidget* entry, std::function<bool(const EntryEvent&)> deliver,
+                   std::function<bool()> awaitsIconic);
     ~EntryX11Events() override;
 
     // The two focus requests of a pass through the entry, whose notices are
@@ -31,6 +33,7 @@ public:
 private:
     QWidget* entry_;
     std::function<bool(const EntryEvent&)> deliver_;
+    std::function<bool()> awaitsIconic_;
     OwnFocusNotices first_, second_;
 };
 

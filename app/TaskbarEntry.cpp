@@ -43,7 +43,8 @@ void TaskbarEntry::present() {
     policy_ = std::make_unique<EntryPolicy>(uint32_t(winId()), traits, x11::ownWindow, [this] { return serverNow(); });
     if (onX11_) {
         input_ = std::make_unique<PointerPressWatch>([this](const EntryEvent& e) { deliver(e); });
-        x11Events_ = std::make_unique<EntryX11Events>(this, [this](const EntryEvent& e) { return deliver(e); });
+        x11Events_ = std::make_unique<EntryX11Events>(
+            this, [this](const EntryEvent& e) { return deliver(e); }, [this] { return policy_->awaitsIconic(); });
         binding_.onActiveWindowChanged([this](uint32_t active, uint32_t time) {
             deliver(entry::ActiveChanged{active, time, binding_.pendingActivation() || binding_.windowJustLeft()});
         });

@@ -151,6 +151,9 @@ public:
 
     // Whether the entry stands for the program: shown, and not given way.
     bool standing() const { return standing_; }
+    // Whether the window manager's first mark of the entry minimised is still
+    // awaited: only until then is WM_STATE worth reading.
+    bool awaitsIconic() const { return standing_ && !iconicSeen_; }
 
 private:
     using Actions = std::vector<EntryAction>;
